@@ -143,7 +143,9 @@ void Tween::Kill() const {
 
 void Tween::Complete() const {
     // A copy, since the callback may overwrite this handle.
-    if (IsActive()) std::shared_ptr(state)->Complete();
+    if (IsActive()) std::shared_ptr {
+            state
+            } -> Complete();
 }
 
 void Tweens::Kill(const Trackable& target) {

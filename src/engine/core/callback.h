@@ -42,7 +42,7 @@ public:
 
     /// The function may replace or destroy this callback while it runs.
     void operator()(Args... args) const {
-        if (owner.IsAlive()) std::function(call)(args...);
+        if (owner.IsAlive()) std::function{call}(args...);
     }
 
 private:
