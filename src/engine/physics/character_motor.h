@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/physics/shape_queries.h"
+
+namespace engine {
+
+/// The build and the footing of an upright capsule that stands on its position.
+struct CharacterBody {
+    Shape ShapeAt(const Vec3& feet) const;
+
+    float radius = 0.35f;
+    float height = 1.7f;
+    float stepOffset = 0.4f;  ///< The highest step that it walks up.
+    float slopeLimit = 50;    ///< Degrees; anything steeper is a wall.
+
+    std::optional<float> groundHeight;  ///< Of the point that carries it; none in the air.
+};
+
+/// Collide-and-slide for one move of one character among the solids near it.
+class CharacterMotor {
+public:
+    CharacterMotor(CharacterBody& body, std::span<const Shape> solids);
+
+    /// The nearest place where the body cuts into nothing; `feet` itself when that is free.
+    Vec3 Unstick(const Vec3& feet) const;
+
+    /// Where the feet end up. Updates the body's footing.
+    Vec3 Move(Vec3 feet, const Vec3& motion);
+
+private:
+    struct Hit {
+        float distance;
+        Separation contact;
+        const Shape* solid;
+    };
+
+    struct Stride {
+        Vec3 feet;
+        bool blocked = false;
+    };
+
+    bool PushOut(Vec3& feet) const;
+    std::optional<Hit> Cast(const Vec3& feet, const Vec3& direction, float distance) const;
+    bool IsWalkable(const Vec3& normal) const { return normal.y >= minGroundNormalY; }
+    bool Carries(const Hit& hit, float feetHeight) const;
+    Vec3 Rise(const Vec3& feet, float distance) const;
+    Stride Walk(Vec3 feet, const Vec3& wish) const;
+    std::optional<Vec3> StepUp(const Vec3& feet, const Vec3& wish) const;
+    Vec3 WalkOrStep(const Vec3& feet, const Vec3& wish, bool onFoot) const;
+    Vec3 Descend(Vec3 feet, float fall, float snap);
+
+    CharacterBody& body;
+    std::span<const Shape> solids;
+    float minGroundNormalY;
+};
+
+}  // namespace engine
