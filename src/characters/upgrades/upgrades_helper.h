@@ -1,0 +1,30 @@
+#pragma once
+
+#include "characters/upgrades/upgrade_type.h"
+#include "foundation/prelude.h"
+
+namespace game {
+
+class UserUnit;
+
+/// Follows one kind of upgrade for the component that holds it. On any object but the player's the value stays 0.
+class UpgradesHelper : public Trackable {
+public:
+    /// On the player, `onUpgraded` runs at once and after every level-up of the kind.
+    void Initialize(game::UpgradeType upgradeType, Callback<> onUpgraded, SceneObject& owner);
+    /// Stops following, ahead of the helper's own end.
+    void InvokeDestroy();
+
+    game::UpgradeType UpgradeType() const { return type; }
+    float UpgradedValue() const { return upgradedValue; }
+
+private:
+    void OnUpgradeIncreased(game::UpgradeType increased);
+
+    game::UpgradeType type = game::UpgradeType::Speed;
+    float upgradedValue = 0;
+    Callback<> OnUpgraded;
+    Ref<UserUnit> unit;
+};
+
+}  // namespace game

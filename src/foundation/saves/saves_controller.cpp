@@ -1,0 +1,85 @@
+#include "foundation/saves/saves_controller.h"
+
+#include "engine/storage/prefs.h"
+#include "foundation/game.h"
+#include "foundation/levels/in_game_controller_base.h"
+#include "foundation/levels/levels_controller.h"
+
+namespace game {
+namespace {
+
+/// Set once any save file has been written.
+constexpr std::string_view kSaveKey = "PP_SS-N";
+
+std::array<GameSaveData, 5> EmptySlots() {
+    using namespace SaveMask;
+    return {GameSaveData(kPatterns), GameSaveData(kFactories), GameSaveData(kBackPacks),
+            GameSaveData(kFarms | kResourceGenerators | kChests | kResellers), GameSaveData(kMiningZonesSolid)};
+}
+
+}  // namespace
+
+SavesController::SavesController() : saveDatas(EmptySlots()) {}
+
+void SavesController::SetGameController(InGameControllerBase& controller) {
+    if (const int biom = Game::LevelsController().GetActiveBiomIndex(); biom != biomIndex) {
+        biomIndex = biom;
+        LoadSlots();
+    }
+    Detach();
+    inGameController = controller;
+    autoSave = controller.StartRoutine(AutoSave());
+    controller.OnChangeInGameState.Subscribe(this, &SavesController::OnChangeInGameState);
+}
+
+GameSaveData* SavesController::GetSpecificData(int mask) {
+    for (GameSaveData& slot : saveDatas) {
+        if (slot.SpecificOnPattern(mask)) return &slot;
+    }
+    return nullptr;
+}
+
+void SavesController::Clear() {
+    biomIndex = kNoBiom;
+    Detach();
+    for (GameSaveData& slot : saveDatas) slot.ClearRecords();
+}
+
+void SavesController::LoadSlots() {
+    saveDatas = EmptySlots();
+    if (!Prefs::HasKey(kSaveKey)) return;
+    for (GameSaveData& slot : saveDatas) slot.Load(biomIndex);
+}
+
+void SavesController::Detach() {
+    autoSave.Stop();
+    if (inGameController) inGameController->OnChangeInGameState.Unsubscribe(this);
+    inGameController = nullptr;
+    for (GameSaveData& slot : saveDatas) slot.DropWaitedSavers();
+}
+
+Routine SavesController::AutoSave() {
+    while (true) {
+        for (GameSaveData& slot : saveDatas) {
+            co_await RealSeconds(AUTO_SAVE_DELAY);
+            if (inGameController->GameState() == GameState::InGame && slot.CollectWaitedSavers()) Write(slot);
+        }
+    }
+}
+
+void SavesController::OnChangeInGameState(GameState state) {
+    if (state != GameState::Finished) return;
+    Detach();
+    for (GameSaveData& slot : saveDatas) {
+        slot.ClearLevelRecords();
+        Write(slot);
+    }
+}
+
+void SavesController::Write(GameSaveData& slot) {
+    slot.Save(biomIndex);
+    Prefs::SetInt(kSaveKey, 1);
+    Prefs::Flush();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "interface/ads/ads_bonus_behaviour_controller.h"
+
+#include "interface/sdk/orvane.h"
+
+namespace game {
+
+void EnchantedToolsRemoteData::Describe(Schema<EnchantedToolsRemoteData>& schema) {
+    schema.Field("use", &EnchantedToolsRemoteData::use);
+    schema.Field("infinite", &EnchantedToolsRemoteData::infinite);
+    schema.Field("duration", &EnchantedToolsRemoteData::duration);
+    schema.Field("miningCoefficient", &EnchantedToolsRemoteData::miningCoefficient);
+}
+
+void AdsBonusRemoteData::Describe(Schema<AdsBonusRemoteData>& schema) {
+    schema.Field("UseInGameElements", &AdsBonusRemoteData::UseInGameElements);
+    schema.Field("UseAdsPanel", &AdsBonusRemoteData::UseAdsPanel);
+    schema.Field("ScrollAdsPanel", &AdsBonusRemoteData::ScrollAdsPanel);
+    schema.Field("eToolsData", &AdsBonusRemoteData::eToolsData);
+}
+
+void AdsBonusBehaviourController::OnOrvaneInitialized() {
+    ReadRemoteRecord(Orvane::gameConfig().adsBonusData, data);
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "foundation/localization/localize_keys.h"
+#include "interface/sdk/orvane_game_config.h"
+
+namespace game {
+
+/// What the services SDK is started with.
+struct OrvaneConfig {
+    std::string appKey;
+};
+
+/// The game's only door to the publisher's services SDK. Every operation forwards at once.
+class Orvane {
+public:
+    Orvane() = delete;
+
+    static void init(const OrvaneConfig& config);
+    /// True from the moment the remote configuration and the texts are ready.
+    static bool isInitialized();
+    /// Holds only defaults until `isInitialized`.
+    static const OrvaneGameConfig& gameConfig();
+
+    /// The text of a key, with "{0}", "{1}", ... replaced by the values, which may be texts or numbers.
+    template <class... Values>
+    static std::string getLocalizedString(std::string_view key, const Values&... values) {
+        return Localize(key, {fmt::to_string(values)...});
+    }
+
+    // Ads. A callback runs once, when its ad closes, unless its owner is gone by then.
+    static void showBanner();
+    static bool isInterstitialAvailable(std::string_view placement);
+    static bool showInterstitial(std::string_view placement, Callback<> onClosed);
+    static bool isRewardedAvailable(std::string_view placement);
+    /// `onClosed` learns whether the reward was earned.
+    static void showRewarded(std::string_view placement, Callback<bool> onClosed);
+
+    // Analytics.
+    static void trackAplicationLoaded();
+    static void trackEvent(std::string_view name, int first, int second, std::string_view text);
+    static void trackLevelStarted(std::string_view tag, int number);
+    static void trackLevelCompleted(std::string_view tag, int number, int score);
+    static void trackTutorialStep(std::string_view tutorial, std::string_view step);
+    static void trackRewardedOffer(std::string_view placement, std::string_view extra = {});
+    static void trackSoftIncome(int amount, int total, std::string_view place = {});
+    static void trackSoftOutcome(int amount, int total, std::string_view place = {});
+    static void trackPurchase(std::string_view productId, std::string_view price);
+
+    // The player's account.
+    static bool isPremium();
+    static void enablePremium();
+    /// Whether the popup was shown.
+    static bool showRateAppPopup();
+    static void OpenSupportPage();
+    static std::string GetPrivacyPolicyLink();
+    static void revokeGdprConsent();
+
+private:
+    static std::string Localize(std::string_view key, std::initializer_list<std::string> values);
+};
+
+/// How every remote key is read: the parsed record replaces `record` as a whole, and the result is true.
+/// An empty text or "null" keeps the record; so does a text that does not parse, which is logged.
+///
+///     ReadRemoteRecord(Orvane::gameConfig().abInfo, remoteData);
+template <class T>
+bool ReadRemoteRecord(const std::string& text, T& record) {
+    try {
+        std::optional<T> parsed = ParseRecord<T>(text, "remote " + TypeName(typeid(T)));
+        if (parsed) record = std::move(*parsed);
+        return parsed.has_value();
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
+}
+
+/// The same for a record that does not exist until its key has been read.
+template <class T>
+bool ReadRemoteRecord(const std::string& text, std::optional<T>& record) {
+    T parsed;
+    if (!ReadRemoteRecord(text, parsed)) return false;
+    record = std::move(parsed);
+    return true;
+}
+
+}  // namespace game
