@@ -3,6 +3,8 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_include_directories(precompiled PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(precompiled PUBLIC GLM_FORCE_CTOR_INIT)
+# A file may use the precompiled header only if it defines the same macros, and these libraries define some.
+target_compile_options(precompiled PUBLIC ${SDL_CFLAGS_OTHER} ${BULLET_CFLAGS_OTHER})
 target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm)
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
