@@ -28,10 +28,10 @@ void Display::Draw() {
     glFinish();
 }
 
-Image Display::Capture() {
+Bitmap Display::Capture() {
     Draw();
     const glm::ivec2 size = Screen::Size();
-    Image image(size.x, size.y);
+    Bitmap image(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     if (const GLenum error = glGetError()) throw DeviceError(fmt::format("OpenGL reports error {:#x}", error));
     for (Color32& pixel : image.pixels) pixel.a = 255;

@@ -28,7 +28,7 @@ public:
     /// Draws the scene as it stands, and waits until that is done.
     void Draw();
     /// The same, and reads the pixels back.
-    engine::Image Capture();
+    engine::Bitmap Capture();
 
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls; }

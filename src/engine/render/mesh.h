@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 

@@ -34,14 +34,14 @@ std::istringstream RootAttribute(std::string_view svg, std::string_view name) {
     return {};
 }
 
-Image RasterizeSvg(const std::string& svg, int width, int height) {
+Bitmap RasterizeSvg(const std::string& svg, int width, int height) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const Surface surface(IMG_LoadSizedSVG_RW(stream, width, height), SDL_FreeSurface);
     SDL_RWclose(stream);
-    if (!surface) return Image(width, height);
+    if (!surface) return Bitmap(width, height);
 
     // The rasteriser may round its size up by a pixel.
-    Image image(std::min(width, surface->w), std::min(height, surface->h));
+    Bitmap image(std::min(width, surface->w), std::min(height, surface->h));
     for (int y = 0; y < image.height; ++y) {
         const auto* row = static_cast<const std::byte*>(surface->pixels) + y * surface->pitch;
         std::copy_n(reinterpret_cast<const Color32*>(row), image.width, &image.At(0, image.height - 1 - y));
@@ -54,7 +54,7 @@ Image RasterizeSvg(const std::string& svg, int width, int height) {
 REGISTER_TYPE(Texture);
 REGISTER_TYPE(Sprite);
 
-Image Texture::Rasterize(float scale) const {
+Bitmap Texture::Rasterize(float scale) const {
     const int width = std::max(1, RoundToInt(size.x * scale));
     const int height = std::max(1, RoundToInt(size.y * scale));
     return svg.empty() ? pixelArt.Resized(width, height) : RasterizeSvg(svg, width, height);
@@ -63,7 +63,7 @@ Image Texture::Rasterize(float scale) const {
 void Texture::Read(const Json& json, Reader& reader) {
     const auto art = reader.Get<PixelArt>(json);
     if (art.rows.empty() || art.rows[0].empty()) json.Fail("a texture needs at least one pixel");
-    pixelArt = Image(static_cast<int>(art.rows[0].size()), static_cast<int>(art.rows.size()));
+    pixelArt = Bitmap(static_cast<int>(art.rows[0].size()), static_cast<int>(art.rows.size()));
     size = Vec2(pixelArt.width, pixelArt.height);
     for (int y = 0; y < pixelArt.height; ++y) {
         const std::string& row = art.rows[pixelArt.height - 1 - y];

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ public:
     bool IsSliced() const { return border != engine::Border(); }
 
     /// Its pixels at `scale` times its size, with straight alpha.
-    Image Rasterize(float scale = 1) const;
+    Bitmap Rasterize(float scale = 1) const;
 
 protected:
     void SetSize(Vec2 value) { size = value; }
@@ -36,7 +36,7 @@ private:
     Vec2 size;
     engine::Border border;
     std::string svg;
-    Image pixelArt;
+    Bitmap pixelArt;
 };
 
 /// A texture that is looked for among the icons first.

@@ -19,8 +19,8 @@ float ScaleStep(const engine::Texture& texture, float scale) {
 }
 
 /// The image inside a rim of copies of its outermost pixels, which keeps its neighbours from bleeding in.
-Image WithRim(const Image& image) {
-    Image rimmed(image.width + 2, image.height + 2);
+Bitmap WithRim(const Bitmap& image) {
+    Bitmap rimmed(image.width + 2, image.height + 2);
     for (int y = 0; y < rimmed.height; ++y) {
         for (int x = 0; x < rimmed.width; ++x) {
             rimmed.At(x, y) = image.At(std::clamp(x - 1, 0, image.width - 1), std::clamp(y - 1, 0, image.height - 1));
@@ -31,8 +31,8 @@ Image WithRim(const Image& image) {
 
 }  // namespace
 
-Image RasterizePremultiplied(const engine::Texture& texture, float scale) {
-    Image image = texture.Rasterize(scale);
+Bitmap RasterizePremultiplied(const engine::Texture& texture, float scale) {
+    Bitmap image = texture.Rasterize(scale);
     for (Color32& pixel : image.pixels) {
         if (pixel.a < 255) pixel = Color32::Premultiplied(pixel.ToColor());
     }
@@ -54,8 +54,8 @@ std::optional<Rect> SpriteAtlas::Find(const engine::Texture* texture, float scal
     auto found = entries.find(key);
     if (found == entries.end()) {
         const std::optional<Entry> entry =
-            Insert(!texture ? Image(1, 1, Color32::From(kWhite))
-                   : sheet  ? Image(static_cast<int>(sheet->Size().x), static_cast<int>(sheet->Size().y))
+            Insert(!texture ? Bitmap(1, 1, Color32::From(kWhite))
+                   : sheet  ? Bitmap(static_cast<int>(sheet->Size().x), static_cast<int>(sheet->Size().y))
                             : RasterizePremultiplied(*texture, key.second));
         if (!entry) return std::nullopt;
         found = entries.emplace(key, *entry).first;
@@ -70,7 +70,7 @@ void SpriteAtlas::Clear() {
     entries.clear();
 }
 
-std::optional<SpriteAtlas::Entry> SpriteAtlas::Insert(const Image& image) {
+std::optional<SpriteAtlas::Entry> SpriteAtlas::Insert(const Bitmap& image) {
     const glm::ivec2 size(image.width, image.height);
     const std::optional<glm::ivec2> corner = Allocate(size + 2);
     if (!corner) return std::nullopt;
@@ -94,7 +94,7 @@ void SpriteAtlas::CatchUp(const GlyphSheet& sheet, Entry& entry) {
     for (; entry.writesSeen < sheet.Writes().size(); ++entry.writesSeen) {
         const Rect& area = sheet.Writes()[entry.writesSeen];
         const glm::ivec2 corner = area.min;
-        Image patch(static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+        Bitmap patch(static_cast<int>(area.Width()), static_cast<int>(area.Height()));
         for (int y = 0; y < patch.height; ++y) {
             for (int x = 0; x < patch.width; ++x) {
                 patch.At(x, y).a = sheet.Distances()[(corner.y + y) * entry.size.x + corner.x + x];
@@ -104,7 +104,7 @@ void SpriteAtlas::CatchUp(const GlyphSheet& sheet, Entry& entry) {
     }
 }
 
-void SpriteAtlas::Upload(const Image& image, glm::ivec2 corner) {
+void SpriteAtlas::Upload(const Bitmap& image, glm::ivec2 corner) {
     Bind(Unit::Sprites, atlas);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());

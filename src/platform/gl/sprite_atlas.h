@@ -34,10 +34,10 @@ private:
         int filled = 0;
     };
 
-    std::optional<Entry> Insert(const engine::Image& image);
+    std::optional<Entry> Insert(const engine::Bitmap& image);
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
     void CatchUp(const engine::GlyphSheet& sheet, Entry& entry);
-    void Upload(const engine::Image& image, glm::ivec2 corner);
+    void Upload(const engine::Bitmap& image, glm::ivec2 corner);
 
     Texture atlas;
     glm::ivec2 extent;
@@ -46,6 +46,6 @@ private:
 };
 
 /// The texture at `scale`, with its colours multiplied by their alpha.
-engine::Image RasterizePremultiplied(const engine::Texture& texture, float scale);
+engine::Bitmap RasterizePremultiplied(const engine::Texture& texture, float scale);
 
 }  // namespace platform::gl

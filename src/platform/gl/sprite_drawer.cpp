@@ -114,7 +114,7 @@ void SpriteDrawer::AddRun(std::span<const SpriteQuad> run, const Space& space) {
 GLuint SpriteDrawer::TiledTexture(const engine::Texture& texture) {
     const auto [entry, isNew] = tiledTextures.try_emplace(&texture);
     if (isNew) {
-        const Image image = RasterizePremultiplied(texture, 1);
+        const Bitmap image = RasterizePremultiplied(texture, 1);
         Bind(Unit::Sprites, entry->second);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());

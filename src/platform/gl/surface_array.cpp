@@ -15,7 +15,7 @@ SurfaceArray::SurfaceArray() {
     Bind(Unit::Surfaces, array, GL_TEXTURE_2D_ARRAY);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, kLevels, GL_RGBA8, kSize, kSize, kLayers);
     SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
-    Upload(0, engine::Image(kSize, kSize, engine::Color32::From(engine::kWhite)));
+    Upload(0, engine::Bitmap(kSize, kSize, engine::Color32::From(engine::kWhite)));
 }
 
 int SurfaceArray::LayerOf(const engine::Texture* texture) {
@@ -31,7 +31,7 @@ int SurfaceArray::LayerOf(const engine::Texture* texture) {
     return entry->second;
 }
 
-void SurfaceArray::Upload(int layer, engine::Image image) {
+void SurfaceArray::Upload(int layer, engine::Bitmap image) {
     Bind(Unit::Surfaces, array, GL_TEXTURE_2D_ARRAY);
     for (int level = 0; level < kLevels; ++level) {
         image = image.Resized(kSize >> level, kSize >> level);

@@ -16,7 +16,7 @@ public:
     int LayerOf(const engine::Texture* texture);
 
 private:
-    void Upload(int layer, engine::Image image);
+    void Upload(int layer, engine::Bitmap image);
 
     Texture array;
     std::unordered_map<const engine::Texture*, int> layers;

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -17,9 +17,9 @@ std::pair<int, int> Covered(int index, int oldSize, int newSize) {
 
 }  // namespace
 
-Image Image::Resized(int newWidth, int newHeight) const {
+Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
     if (newWidth == width && newHeight == height) return *this;
-    Image result(newWidth, newHeight);
+    Bitmap result(newWidth, newHeight);
     for (int y = 0; y < newHeight; ++y) {
         const auto [bottom, top] = Covered(y, height, newHeight);
         for (int x = 0; x < newWidth; ++x) {
@@ -34,13 +34,13 @@ Image Image::Resized(int newWidth, int newHeight) const {
     return result;
 }
 
-void Image::Paste(const Image& source, int x, int y) {
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
     for (int row = 0; row < source.height; ++row) {
         std::copy_n(&source.pixels[row * source.width], source.width, &At(x, y + row));
     }
 }
 
-void Image::SavePng(const std::filesystem::path& file) const {
+void Bitmap::SavePng(const std::filesystem::path& file) const {
     std::vector<Color32> topFirst(pixels.size());
     for (int y = 0; y < height; ++y) std::copy_n(&pixels[y * width], width, &topFirst[(height - 1 - y) * width]);
 

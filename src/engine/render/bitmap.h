@@ -24,21 +24,21 @@ private:
 };
 
 /// Pixels in memory, counted from the bottom left.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Color32> pixels;
 
-    Image() = default;
-    Image(int width, int height, Color32 fill = {}) : width(width), height(height), pixels(width * height, fill) {}
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {}) : width(width), height(height), pixels(width * height, fill) {}
 
     Color32& At(int x, int y) { return pixels[y * width + x]; }
     Color32 At(int x, int y) const { return pixels[y * width + x]; }
 
     /// Each new pixel is the mean of those it covers, so enlarged pixel art stays crisp.
-    Image Resized(int newWidth, int newHeight) const;
+    Bitmap Resized(int newWidth, int newHeight) const;
     /// Copies `source` in with its bottom left corner at the point; it must fit.
-    void Paste(const Image& source, int x, int y);
+    void Paste(const Bitmap& source, int x, int y);
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };

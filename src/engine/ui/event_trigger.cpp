@@ -1,0 +1,7 @@
+#include "engine/ui/event_trigger.h"
+
+namespace engine {
+
+REGISTER_TYPE(EventTrigger);
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "foundation/prelude.h"
+
+namespace game {
+
+/// Activates the animator's object and plays its state "Show" from the start.
+void PlayShow(Animator& animator);
+/// The bounce of a counter that changes or a card that is pressed.
+void Bounce(SceneObject& object);
+
+/// The first of `copies` whose object is inactive; else a new copy of the template, which joins them.
+template <class T>
+T& IdleCopy(std::vector<Ref<T>>& copies, const Template* original, SceneObject& parent) {
+    for (const Ref<T>& copy : copies) {
+        if (!copy->Object().IsActiveSelf()) return *copy;
+    }
+    return *copies.emplace_back(*Instantiate<T>(original, parent));
+}
+
+}  // namespace game
