@@ -63,6 +63,8 @@ public:
 
     /// "file:line".
     std::string Place() const;
+    /// Tells a parsed value and its copies from every other value, for as long as one of them lives.
+    std::string Id() const;
     /// Throws a `ContentError` that names this value's place.
     [[noreturn]] void Fail(std::string_view message) const;
     /// The same, saying what was expected and what was found.
@@ -74,6 +76,7 @@ private:
     Kind kind = Kind::Null;
     bool isInteger = false;
     int line = 0;
+    int ordinal = 0;  ///< Among the values of its source.
     int64_t integer = 0;
     double number = 0;
     std::string text;
@@ -83,6 +86,9 @@ private:
 };
 
 struct Json::Member {
+    /// The key as a text that knows its place.
+    Json Key() const;
+
     std::string key;
     Json value;
 };

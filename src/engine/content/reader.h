@@ -106,7 +106,7 @@ public:
     template <class Key, class Value>
     void Read(const Json& json, OrderedMap<Key, Value>& map) {
         map.clear();
-        for (const Json::Member& member : json.Members()) Read(member.value, map[Get<Key>(KeyOf(member))]);
+        for (const Json::Member& member : json.Members()) Read(member.value, map[Get<Key>(member.Key())]);
     }
 
     template <class T>
@@ -133,7 +133,6 @@ public:
     }
 
 private:
-    static Json KeyOf(const Json::Member& member);
     int64_t ReadInteger(const Json& json, int64_t min, int64_t max);
     void ReadComponents(const Json& json, std::span<float> components);
     /// The caller owns the result.

@@ -6,16 +6,16 @@
 // objects is hierarchy order. `T` is a component class or an interface; the search goes through an index of types.
 namespace engine {
 
-std::vector<void*> FindComponents(const std::type_info& type, Reader::Caster cast, Inactive inactive, size_t limit);
+std::vector<void*> FindComponents(Reader::Caster cast, Inactive inactive, size_t limit);
 
 template <class T>
 std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {
-    return SceneObject::AsRefs<T>(FindComponents(typeid(T), Reader::Cast<T>, inactive, SIZE_MAX));
+    return SceneObject::AsRefs<T>(FindComponents(Reader::Cast<T>, inactive, SIZE_MAX));
 }
 
 template <class T>
 Ref<T> FindComponent(Inactive inactive = Inactive::Skip) {
-    const std::vector<void*> found = FindComponents(typeid(T), Reader::Cast<T>, inactive, 1);
+    const std::vector<void*> found = FindComponents(Reader::Cast<T>, inactive, 1);
     return found.empty() ? nullptr : static_cast<T*>(found.front());
 }
 

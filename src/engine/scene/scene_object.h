@@ -43,7 +43,7 @@ public:
     void SetActive(bool value);
     /// Lets a root object, with everything below it, survive scene loads.
     void KeepAcrossScenes() { kept = true; }
-    /// Whether it goes at the end of this frame. Lookups no longer find it.
+    /// Whether it goes at the end of this frame. Searches of the world and of its ancestors no longer find it.
     bool IsDoomed() const;
 
     // The hierarchy.
@@ -161,6 +161,7 @@ private:
     void MarkPoseStale();
     void RefreshPose() const;
 
+    bool IsSearched(Inactive inactive) const { return !doomed && (activeSelf || inactive == Inactive::Include); }
     void* FindOnSelf(Reader::Caster cast) const;
     void* FindAbove(Reader::Caster cast) const;
     void* FindBelow(Reader::Caster cast, Inactive inactive) const;
@@ -177,7 +178,8 @@ private:
     bool active = false;
     bool kept = false;
     bool doomed = false;
-    bool ending = false;  ///< Its destruction has begun.
+    bool ending = false;   ///< Its destruction has begun.
+    bool isStage = false;  ///< The stand-in parent of a scene or a copy that is still being built.
 
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/content/json.h"
+#include "engine/content/type_info.h"
+#include "engine/core/log.h"
+
+// The complaints that records, assets and components have in common.
+namespace engine {
+
+/// The registered type that a text names.
+const TypeInfo& RequireType(const Json& name);
+/// The field that a member names.
+const FieldInfo& RequireField(const TypeInfo& type, const Json::Member& member);
+[[noreturn]] void FailMissingField(const Json& at, const TypeInfo& type, const FieldInfo& field);
+
+/// Throws the exception that is being handled on as a `ContentError`, giving it the place if it has none yet.
+[[noreturn]] void RethrowAt(std::string_view place);
+
+}  // namespace engine

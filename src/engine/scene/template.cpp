@@ -1,0 +1,50 @@
+#include "engine/scene/template.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/object_builder.h"
+
+namespace engine {
+
+REGISTER_TYPE(Template);
+
+Template::Template() = default;
+Template::~Template() = default;
+
+void Template::Read(const Json& json, Reader&) {
+    if (const Json* places = json.Find("at")) places->Fail("only a child can be placed with \"at\"");
+    auto result = std::make_unique<ObjectRecipe>();
+    result->Apply(json);
+    const bool isWrittenInPlace = Path() == json.Place();
+    if (!json.Find("name") && !isWrittenInPlace) result->name = Name();
+    recipe = std::move(result);
+}
+
+Ref<SceneObject> Instantiate(const Template* original, Ref<SceneObject> parent) {
+    const ObjectRecipe* recipe = original ? original->Recipe() : nullptr;
+    return Instantiate(original, recipe ? recipe->position : kZero, recipe ? recipe->rotation : Quat(), parent);
+}
+
+Ref<SceneObject> Instantiate(const Template* original, Vec3 position, Quat rotation, Ref<SceneObject> parent) {
+    if (!original || !original->Recipe()) {
+        Log::Error("There is no template to make a copy of");
+        return nullptr;
+    }
+    ObjectBuilder builder({original->Recipe(), 1});
+    try {
+        builder.Work();
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
+        return nullptr;
+    }
+    SceneObject& copy = builder.Root();
+    copy.SetLocalPose(position, rotation, copy.LocalScale());
+    builder.Deliver(parent.Get());
+    return copy;
+}
+
+Ref<SceneObject> Instantiate(std::string_view path, Ref<SceneObject> parent) {
+    const auto* original = Assets::Load<Template>(path);
+    return original ? Instantiate(original, parent) : nullptr;
+}
+
+}  // namespace engine
