@@ -6,6 +6,7 @@
 #include "foundation/levels/loading_controller.h"
 #include "foundation/player/player_data.h"
 #include "foundation/player/player_money_controller.h"
+#include "foundation/quality/quality_controller.h"
 #include "foundation/remote/ab_controller.h"
 #include "foundation/remote/parsed_remote_data.h"
 #include "foundation/saves/saves_controller.h"
@@ -70,6 +71,7 @@ void Game::Init() {
     Make<game::RewardedTicketsController>();
     Make<game::ShopOffersController>();
     Make<game::PurchasingController>();
+    Make<game::QualityController>();
     OrvaneTutorAnalHelper::InitStatic();
 }
 
