@@ -6,6 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Fused multiply-add would make one seed play out differently from one processor to the next.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -fmax-errors=8)
+# GCC 12 raises these falsely inside the standard library's strings and containers. The sanitizers watch for the real thing.
+add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
 if(STACKSTEAD_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
