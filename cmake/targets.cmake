@@ -27,7 +27,7 @@ endfunction()
 function(stackstead_layer name)
     add_library(${name} OBJECT)
     stackstead_sources(${name} ${ARGN})
-    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${name})
 endfunction()
 
 function(stackstead_program name)
