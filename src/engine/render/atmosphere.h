@@ -10,8 +10,8 @@ struct Sky : Asset {
 
     Color top{0.33f, 0.66f, 1};
     Color horizon{0.7f, 0.89f, 1};
-    Color ambient{0.68f, 0.73f, 0.88f};  ///< From above.
-    Color bounce{0.62f, 0.57f, 0.62f};   ///< From below.
+    Color ambient{0.66f, 0.72f, 0.88f};  ///< From above.
+    Color bounce{0.76f, 0.7f, 0.72f};    ///< From below.
 };
 
 /// Linear in the depth from the camera.
@@ -24,8 +24,8 @@ struct Fog {
 /// The air and light of a scene.
 struct Atmosphere {
     const Sky* sky = nullptr;  ///< Null is a clear day.
-    Color sunColor{1, 0.98f, 0.93f};
-    Vec2 sunAngles{55, 35};  ///< Pitch and yaw of the way the light travels.
+    Color sunColor{1, 1, 0.96f};
+    Vec2 sunAngles{50, 62};  ///< Pitch and yaw of the way the light travels.
     Fog fog;
 
     Vec3 SunDirection() const { return Euler(sunAngles.x, sunAngles.y, 0) * kForward; }

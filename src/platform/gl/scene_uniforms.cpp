@@ -15,7 +15,7 @@ constexpr float kNormalLift = 1.3f;
 Vec3 SunlightOver(Color ambient, Color sun, float sunHeight) {
     constexpr float kWeakest = 0.12f;
     constexpr float kLowestSun = 0.6f;
-    return glm::max(Rgb(sun - ambient), Rgb(sun) * kWeakest) / std::max(sunHeight, kLowestSun);
+    return glm::max(Rgb(sun - ambient), Rgb(sun) * kWeakest) / std::max(sunHeight * (2 - sunHeight), kLowestSun);
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ void main() {
     float gleam = 0.5 + 0.5 * sin(dot(world.xyz, vec3(2.1, 3.3, 1.7)) - time * 4.0);
 
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.05 * normal.x);
-    vec3 sun = sunColor.rgb * max(dot(normal, toSun.xyz), 0.0);
+    float facing = max(dot(normal, toSun.xyz), 0.0);
+    vec3 sun = sunColor.rgb * facing * (2.0 - facing);  // rounded off, which keeps walls bright under a high sun
     shadeAndAlpha = vec4(albedo.rgb * mix(ambient, vec3(1.0), glow) + shimmerAndGlow.rgb * gleam * gleam, albedo.a);
     sunAndFog = vec4(albedo.rgb * sun * (1.0 - glow), dot(fogPlane, world));
     shadowPoint = (worldToShadow * (world + vec4(normal * toSun.w, 0.0))).xyz;
@@ -158,7 +159,7 @@ out vec3 shadowPoint;
 void main() {
     vec2 ground = position.xz;
     vec4 world = vec4(position, 1.0);
-    ripplePoints = vec4(ground * 0.055, ground.yx * 0.041) + fract(time * vec4(0.011, 0.006, -0.008, -0.007));
+    ripplePoints = vec4(ground * vec2(0.07, 0.11), ground.yx * vec2(0.09, 0.055)) + fract(time * vec4(0.011, 0.006, -0.008, -0.007));
     shorePointAndFog = vec3((ground - shoreArea.xy) / shoreArea.zw, dot(fogPlane, world));
     shadowPoint = (worldToShadow * world).xyz;
     gl_Position = worldToClip * world;
@@ -180,12 +181,12 @@ in vec3 shadowPoint;
 void main() {
     float swell = texture(ripples, ripplePoints.xy).r + texture(ripples, ripplePoints.zw).r - 1.0;
     float offshore = texture(shore, shorePointAndFog.xy).r;
-    float wavy = offshore + swell * 0.07;
+    float wavy = offshore + swell * 0.05;
 
     vec3 water = mix(shallow, deep, smoothstep(0.0, 0.95, offshore + swell * 0.12));
-    float crest = smoothstep(0.035, 0.02, abs(swell - 0.12)) * 0.1 + smoothstep(0.4, 0.43, swell) * 0.3;
-    float breaker = smoothstep(0.024, 0.012, abs(wavy - surf * 2.0 - 0.05)) * 0.4;
-    float edge = smoothstep(surf + 0.012, surf, wavy) * 0.9;
+    float crest = smoothstep(0.08, 0.12, swell) * 0.06 + smoothstep(0.47, 0.5, swell) * 0.35;
+    float breaker = (1.0 - smoothstep(0.008, 0.018, abs(wavy - surf * 2.0 - 0.04))) * 0.35;
+    float edge = (1.0 - smoothstep(surf, surf + 0.01, wavy)) * 0.9;
     water = mix(water, foam, max(max(crest, breaker), edge));
     water *= mix(shade, vec3(1.0), Sunlit(shadowPoint));
     pixel = vec4(mix(water, fogColor.rgb, clamp(shorePointAndFog.z, 0.0, 1.0)), 1.0);

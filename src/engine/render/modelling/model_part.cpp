@@ -215,7 +215,8 @@ MeshData ModelPart::Build(Detail detail, float modelBevel) const {
     }
     if (std::max({extent.x, extent.y, extent.z}) <= kSmallestCaster) return {};
     // Shrunk to lie inside the bevels, which it would otherwise shade.
-    return ShapeBuilder(*this, (extent - rounding) * 0.5f, 0).Build();
+    constexpr float kCornerDepth = 0.7f;
+    return ShapeBuilder(*this, extent * 0.5f - rounding * kCornerDepth, 0).Build();
 }
 
 std::vector<Mat4> ModelPart::Placements() const {
