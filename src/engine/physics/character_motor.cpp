@@ -18,10 +18,6 @@ constexpr float kLiftStep = 0.25f;
 
 }  // namespace
 
-Shape CharacterBody::ShapeAt(const Vec3& feet) const {
-    return Shape::Capsule(feet + kUp * std::max(height * 0.5f, radius), radius, height);
-}
-
 CharacterMotor::CharacterMotor(CharacterBody& body, std::span<const Shape> solids)
     : body(body), solids(solids), minGroundNormalY(std::cos(Radians(body.slopeLimit))) {}
 
@@ -29,23 +25,23 @@ Vec3 CharacterMotor::Unstick(const Vec3& feet) const {
     // Walled in on all sides, the only way out is up.
     for (float lift = 0; lift <= body.height; lift += kLiftStep) {
         Vec3 candidate = feet + kUp * lift;
-        if (PushOut(candidate)) return candidate;
+        for (int push = 0; push < kMaxPushes; ++push) {
+            const std::optional<Separation> cut = DeepestCut(candidate);
+            if (!cut) return candidate;
+            candidate -= cut->normal * cut->gap;
+        }
     }
     return feet;
 }
 
-bool CharacterMotor::PushOut(Vec3& feet) const {
-    for (int push = 0; push < kMaxPushes; ++push) {
-        const Shape capsule = body.ShapeAt(feet);
-        Separation deepest{.gap = -kStuckDepth};
-        for (const Shape& solid : solids) {
-            const Separation contact = Separate(capsule, solid);
-            if (contact.gap < deepest.gap) deepest = contact;
-        }
-        if (deepest.gap == -kStuckDepth) return true;
-        feet -= deepest.normal * deepest.gap;
+std::optional<Separation> CharacterMotor::DeepestCut(const Vec3& feet) const {
+    const Shape capsule = body.ShapeAt(feet);
+    std::optional<Separation> deepest;
+    for (const Shape& solid : solids) {
+        const Separation contact = Separate(capsule, solid);
+        if (contact.gap < (deepest ? deepest->gap : -kStuckDepth)) deepest = contact;
     }
-    return false;
+    return deepest;
 }
 
 Vec3 CharacterMotor::Move(Vec3 feet, const Vec3& motion) {

@@ -3,27 +3,18 @@
 #include <optional>
 #include <span>
 
+#include "engine/physics/character_body.h"
 #include "engine/physics/shape_queries.h"
 
 namespace engine {
-
-/// The build and the footing of an upright capsule that stands on its position.
-struct CharacterBody {
-    Shape ShapeAt(const Vec3& feet) const;
-
-    float radius = 0.35f;
-    float height = 1.7f;
-    float stepOffset = 0.4f;  ///< The highest step that it walks up.
-    float slopeLimit = 50;    ///< Degrees; anything steeper is a wall.
-
-    std::optional<float> groundHeight;  ///< Of the point that carries it; none in the air.
-};
 
 /// Collide-and-slide for one move of one character among the solids near it.
 class CharacterMotor {
 public:
     CharacterMotor(CharacterBody& body, std::span<const Shape> solids);
 
+    /// Whether the body cuts into a solid there.
+    bool IsStuck(const Vec3& feet) const { return DeepestCut(feet).has_value(); }
     /// The nearest place where the body cuts into nothing; `feet` itself when that is free.
     Vec3 Unstick(const Vec3& feet) const;
 
@@ -42,7 +33,7 @@ private:
         bool blocked = false;
     };
 
-    bool PushOut(Vec3& feet) const;
+    std::optional<Separation> DeepestCut(const Vec3& feet) const;
     std::optional<Hit> Cast(const Vec3& feet, const Vec3& direction, float distance) const;
     bool IsWalkable(const Vec3& normal) const { return normal.y >= minGroundNormalY; }
     bool Carries(const Hit& hit, float feetHeight) const;
