@@ -18,6 +18,7 @@ struct Store {
     PreferenceDatabase database;
     PreferenceDatabase::Values values;
     std::set<std::string> unsavedKeys;
+    int openBatches = 0;
 };
 
 template <class T>
@@ -75,7 +76,17 @@ void Prefs::DeleteAll() {
 
 void Prefs::Flush() {
     Store& store = PerRuntime<Store>();
-    if (!store.unsavedKeys.empty() && store.database.Save(store.values, store.unsavedKeys)) store.unsavedKeys.clear();
+    if (store.openBatches > 0 || store.unsavedKeys.empty()) return;
+    if (store.database.Save(store.values, store.unsavedKeys)) store.unsavedKeys.clear();
+}
+
+Prefs::Batch::Batch() {
+    ++PerRuntime<Store>().openBatches;
+}
+
+Prefs::Batch::~Batch() {
+    --PerRuntime<Store>().openBatches;
+    Flush();
 }
 
 }  // namespace engine

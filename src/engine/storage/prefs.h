@@ -18,4 +18,12 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 void Flush();
 
+/// Holds every flush back while it lives and flushes at its end, so that its changes reach the disk together.
+class Batch {
+public:
+    Batch();
+    Batch(const Batch&) = delete;
+    ~Batch();
+};
+
 }  // namespace engine::Prefs

@@ -1,0 +1,32 @@
+#include "foundation/levels/finishing_controller.h"
+
+#include "engine/camera/virtual_camera.h"
+#include "interface/finish/base_rewarded_finish_panel.h"
+#include "interface/hud/game_ui_controller.h"
+
+namespace game {
+namespace {
+
+constexpr int kFinishCameraPriority = 100;
+
+}  // namespace
+
+REGISTER_TYPE(FinishingController);
+
+void FinishingController::Describe(Schema<FinishingController>& schema) {
+    schema.Field("finishCamera", &FinishingController::finishCamera).Required();
+    schema.Field("finishBoardDelay", &FinishingController::finishBoardDelay);
+}
+
+void FinishingController::StartFinish() {
+    finishCamera->SetPriority(kFinishCameraPriority);
+    StartRoutine(ShowFinishPanel());
+}
+
+Routine FinishingController::ShowFinishPanel() {
+    co_await Seconds(finishBoardDelay);
+    const Ref<GameUIController> screen = GameUIController::Instance();
+    if (screen && screen->FinishPanel()) screen->FinishPanel()->Show();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "foundation/levels/in_game_controller.h"
+
+#include "engine/scene/scenes.h"
+#include "foundation/game.h"
+#include "foundation/levels/finishing_controller.h"
+#include "foundation/levels/levels_controller.h"
+#include "foundation/utilities/component_extensions.h"
+#include "interface/sdk/orvane.h"
+#include "world/patterns/things_pattern.h"
+#include "world/patterns/things_pattern_zone_builder.h"
+
+namespace game {
+
+REGISTER_TYPE(InGameController);
+
+void InGameController::Describe(Schema<InGameController>& schema) {
+    schema.Field("mainConstruction", &InGameController::mainConstruction).Required();
+    schema.Operation("Restart", &InGameController::Restart);
+}
+
+void InGameController::OnCreate() {
+    InGameControllerBase::OnCreate();
+    finishingController = FindComponent<FinishingController>();
+
+    const LevelInfo* level = Game::LevelsController().Current();
+    mainConstruction->SetPattern(level ? level->MainPattern() : nullptr);
+    mainConstruction->MarkPatternAsMainConstruction();
+}
+
+void InGameController::OnUpdate() {
+    if (GameState() == game::GameState::InGame && IsGoalReached()) FinishLevel();
+}
+
+bool InGameController::IsGoalReached() const {
+    if (mainConstruction->Pattern()->FillRate() < 1) return false;
+    return true;
+}
+
+void InGameController::FinishLevel() {
+    if (GameState() == game::GameState::Finished) return;
+    SetInGameState(game::GameState::Finished);
+    finishingController->StartFinish();
+}
+
+void InGameController::Restart() {
+    Scenes::Load(Scenes::ActiveName());
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "services/local/sheet.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/application.h"
+#include "engine/scene/lookup.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace services {
+
+using namespace engine;
+
+REGISTER_TYPE(Sheet);
+REGISTER_TYPE(AdCard);
+
+void Sheet::Describe(Schema<Sheet>& schema) {
+    schema.Field("title", &Sheet::title);
+    schema.Field("detail", &Sheet::detail);
+    schema.Operation("Accept", &Sheet::Accept);
+    schema.Operation("Dismiss", &Sheet::Dismiss);
+}
+
+Ref<Sheet> Sheet::Open(std::string_view templatePath, std::function<void(bool)> onClosed) {
+    const Ref<Sheet> sheet = Current() ? nullptr : Instantiate<Sheet>(templatePath);
+    if (!sheet) return nullptr;
+    sheet->Object().KeepAcrossScenes();
+    sheet->onClosed = std::move(onClosed);
+    Application::Pause(sheet.Get());
+    return sheet;
+}
+
+Ref<Sheet> Sheet::Current() {
+    return FindComponent<Sheet>();
+}
+
+void Sheet::SetTexts(std::string titleText, std::string detailText) {
+    title->SetText(std::move(titleText));
+    detail->SetText(std::move(detailText));
+}
+
+void Sheet::Close(bool accepted) {
+    if (IsDoomed()) return;
+    Object().SetActive(false);
+    Destroy(Object());
+    Application::Resume(this);
+    if (onClosed) Guarded("a callback of the services", [&] { onClosed(accepted); });
+}
+
+void AdCard::Describe(Schema<AdCard>& schema) {
+    schema.Base<Sheet>();
+    schema.Field("countdown", &AdCard::countdown).Required();
+    schema.Field("progress", &AdCard::progress).Required();
+    schema.Field("whileRunning", &AdCard::whileRunning).Required();
+    schema.Field("whenOver", &AdCard::whenOver).Required();
+}
+
+void AdCard::StartCountdown(float seconds) {
+    duration = secondsLeft = seconds;
+    Advance(0);
+}
+
+void AdCard::Advance(float realSeconds) {
+    secondsLeft -= realSeconds;
+    countdown->SetText(std::to_string(CeilToInt(secondsLeft)));
+    progress->SetFillAmount(IsOver() ? 1 : 1 - secondsLeft / duration);
+    whileRunning->SetActive(!IsOver());
+    whenOver->SetActive(IsOver());
+}
+
+}  // namespace services
