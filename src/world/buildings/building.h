@@ -36,6 +36,9 @@ public:
     const Sprite* BuildingIcon() const;
     const std::vector<ProductionInfo>& ProductionIn() const { return productionIn; }
     const std::vector<ProductionInfo>& ProductionOut() const { return productionOut; }
+    bool Produces(const ThingConfig* thing) const {
+        return std::ranges::find(productionOut, thing, &ProductionInfo::Thing) != productionOut.end();
+    }
 
     // Its parts; each may be absent.
     Ref<BuildableConstruction> Construction() const { return buildableConstruction; }

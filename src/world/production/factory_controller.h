@@ -46,6 +46,7 @@ public:
     void InitializeVisuals();
 
     int InThingsCount() const { return input.Count(); }
+    const std::vector<FactoryStation::Pile>& InPiles() const { return input.Piles(); }
     int OutThingsCount() const { return output.Count(); }
     /// Where to stand to give, and to take.
     Vec3 InThingsPosition() const;

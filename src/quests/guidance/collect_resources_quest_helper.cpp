@@ -1,0 +1,161 @@
+#include "quests/guidance/collect_resources_quest_helper.h"
+
+#include "characters/creatures/sheep_controller.h"
+#include "world/buildings/building.h"
+#include "world/landscape/landscape_zone.h"
+#include "world/mining/mining_controller.h"
+#include "world/production/factory_controller.h"
+#include "world/things/back_pack_controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kAnyDistance = std::numeric_limits<float>::max();
+
+int SaturatedProduct(int a, int b) {
+    return TruncateToInt(static_cast<double>(a) * b);
+}
+
+}  // namespace
+
+CollectResourcesQuestHelper::CollectResourcesQuestHelper(BackPackController& playerBackPack)
+    : backPackController(playerBackPack),
+      miningController(FindComponent<MiningController>()),
+      sheeps(FindComponents<SheepController>()),
+      buildings(FindComponents<Building>()) {
+    playerBackPack.OnThingAdded.Subscribe(this, &CollectResourcesQuestHelper::RaiseChanged);
+    playerBackPack.OnThingRemoved.Subscribe(this, &CollectResourcesQuestHelper::RaiseChanged);
+    playerBackPack.OnChangeUnpacking.Subscribe(this, &CollectResourcesQuestHelper::RaiseChanged);
+}
+
+void CollectResourcesQuestHelper::Destroy() {
+    engine::Destroy(anchorTransform);
+}
+
+std::optional<CollectResourceQuestResult> CollectResourcesQuestHelper::GetThingClosestTargetTransform(
+    const ThingConfig* thing, CollectResourcesContext context) {
+    for (ThingSet visited; visited.insert(thing);) {
+        if (IsWool(thing)) return CollectResourceQuestResult::At(GetClosestSheep()->Object());
+        const Source source = SourceOf(thing);
+        if (source.zone) return FindMiningSpot(*source.zone);
+        if (!source.factory || !source.factory->Factory()->IsInitialized()) break;
+
+        FactoryController& factory = *source.factory->Factory();
+        Watch(factory);
+        if (const auto stop = FindFactoryStop(factory, thing, context))
+            return AnchorAt(*stop, source.factory->Object());
+
+        const ProductionInfo& input = FindMissingInput(factory);
+        context = {SaturatedProduct(context.OutCount, input.Count),
+                   SaturatedProduct(context.DestinationCount, input.Count)};
+        thing = input.Thing;
+    }
+    return std::nullopt;
+}
+
+std::optional<CollectResourceQuestResult> CollectResourcesQuestHelper::GetQuestTarget(const ThingConfig* thing) {
+    if (IsWool(thing)) return CollectResourceQuestResult::At(GetClosestSheep()->Object());
+    const auto [zone, building] = SourceOf(thing);
+    if (building) {
+        return {{building->Factory()->Object(), LandscapeZoneOf(building->Object())}};
+    }
+    if (zone && zone->GetNearest(PlayerPosition(), kAnyDistance).Successes) {
+        return CollectResourceQuestResult::At(zone->ZoneObject());
+    }
+    Log::Error("Can't find position for quest!!!");
+    return std::nullopt;
+}
+
+CollectResourcesQuestHelper::Source CollectResourcesQuestHelper::SourceOf(const ThingConfig* thing) {
+    Source& source = sources[thing];
+    if (source.zone || source.factory) return source;
+    if (miningController) source.zone = miningController->FindClosest(thing, PlayerPosition());
+    if (!source.zone) source.factory = FindFactory(thing);
+    return source;
+}
+
+Ref<Building> CollectResourcesQuestHelper::FindFactory(const ThingConfig* thing) const {
+    const auto found = std::ranges::find_if(buildings, [thing](const Ref<Building>& building) {
+        return building && building->BuildingType() == BuildingType::Factory && building->Produces(thing);
+    });
+    return found == buildings.end() ? nullptr : *found;
+}
+
+bool CollectResourcesQuestHelper::IsWool(const ThingConfig* thing) const {
+    return !sheeps.empty() && sheeps.front()->WoolConfig() == thing;
+}
+
+Ref<SheepController> CollectResourcesQuestHelper::GetClosestSheep() const {
+    return *std::ranges::min_element(sheeps, {}, [this](const Ref<SheepController>& sheep) {
+        return sheep->HealthCount() > 0 ? Distance(sheep->Object().Position(), PlayerPosition()) : kAnyDistance;
+    });
+}
+
+std::optional<Vec3> CollectResourcesQuestHelper::FindFactoryStop(const FactoryController& factory,
+                                                                 const ThingConfig* thing,
+                                                                 CollectResourcesContext& context) const {
+    const std::vector<ProductionInfo>& inputs = factory.Config()->InInfos;
+    const auto hasBatch = [this](const ProductionInfo& input) { return CarriedBatches(input) > 0; };
+    if (inputs.empty()) return factory.OutThingsPosition();
+    if (backPackController->IsFull() && std::ranges::any_of(inputs, hasBatch)) return factory.InThingsPosition();
+
+    const int carried = backPackController->CountOfThings(thing);
+    const int capacity = backPackController->MaxThingsCount();
+    int& ready = context.OutCount;
+    if (factory.OutThingsCount() > 0 || factory.CanProductItems()) {
+        ready = TruncateToInt(static_cast<double>(ready) + carried + factory.EstimatedThingsOnOut());
+        if (ready >= context.DestinationCount || ready >= capacity) return factory.OutThingsPosition();
+    }
+    for (const ProductionInfo& input : inputs) {
+        // With nothing to give, the input is a dead end, however many finished items are carried.
+        if (!hasBatch(input)) continue;
+        const int expected = carried + CarriedBatches(input);
+        if (expected >= context.DestinationCount - ready || expected >= capacity) return factory.InThingsPosition();
+    }
+    return std::nullopt;
+}
+
+int CollectResourcesQuestHelper::CarriedBatches(const ProductionInfo& input) const {
+    return input.Count > 0 ? backPackController->CountOfThings(input.Thing) / input.Count : 0;
+}
+
+const ProductionInfo& CollectResourcesQuestHelper::FindMissingInput(const FactoryController& factory) const {
+    for (const FactoryStation::Pile& pile : factory.InPiles()) {
+        if (pile.Count() < pile.info.Count) return pile.info;
+    }
+    return factory.Config()->InInfos.front();
+}
+
+std::optional<CollectResourceQuestResult> CollectResourcesQuestHelper::FindMiningSpot(IMiningZone& zone) {
+    Watch(zone);
+    const NearestBlock block = zone.GetNearest(zone.ZoneObject().Position(), kAnyDistance);
+    if (!block.Successes) return std::nullopt;
+    return AnchorAt(block.BlockPosition, zone.ZoneObject());
+}
+
+CollectResourceQuestResult CollectResourcesQuestHelper::AnchorAt(Vec3 position, SceneObject& inZoneOf) {
+    if (!anchorTransform) anchorTransform = SceneObject::Create("anchorTransform");
+    anchorTransform->SetPosition(position);
+    return {anchorTransform, LandscapeZoneOf(inZoneOf)};
+}
+
+void CollectResourcesQuestHelper::Watch(FactoryController& factory) {
+    if (lastFactory == &factory) return;
+    if (lastFactory) lastFactory->OnProduced.Unsubscribe(this);
+    lastFactory = factory;
+    factory.OnProduced.Subscribe(this, &CollectResourcesQuestHelper::RaiseChanged);
+}
+
+void CollectResourcesQuestHelper::Watch(IMiningZone& zone) {
+    if (lastMiningZone == &zone) return;
+    if (lastMiningZone) lastMiningZone->OnChange.Unsubscribe(this);
+    lastMiningZone = zone;
+    zone.OnChange.Subscribe(this, &CollectResourcesQuestHelper::RaiseChanged);
+}
+
+Vec3 CollectResourcesQuestHelper::PlayerPosition() const {
+    return backPackController->Object().Position();
+}
+
+}  // namespace game
