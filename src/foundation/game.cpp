@@ -2,6 +2,7 @@
 
 #include "characters/upgrades/character_upgrades_controller.h"
 #include "foundation/game_config.h"
+#include "foundation/haptics/smart_vibro_controller.h"
 #include "foundation/levels/levels_controller.h"
 #include "foundation/levels/loading_controller.h"
 #include "foundation/player/player_data.h"
@@ -10,6 +11,8 @@
 #include "foundation/remote/ab_controller.h"
 #include "foundation/remote/parsed_remote_data.h"
 #include "foundation/saves/saves_controller.h"
+#include "foundation/sound/audio_controller.h"
+#include "foundation/sound/sound_event_receiver.h"
 #include "interface/ads/ads_bonus_behaviour_controller.h"
 #include "interface/ads/ads_fade_controller.h"
 #include "interface/ads/gems_math_controller.h"
@@ -20,6 +23,7 @@
 #include "interface/store/premium_controller.h"
 #include "interface/store/purchasing_controller.h"
 #include "interface/store/shop_offers_controller.h"
+#include "quests/world_map/income/map_biom_income_data.h"
 
 namespace game {
 namespace {
@@ -61,6 +65,7 @@ void Game::Init() {
     Make<game::PremiumController>();
     Make<game::InterstitialsController>();
     Make<game::RewardedController>();
+    Make<game::MapBiomIncomeData>();
     Make<game::CharacterUpgradesController>();
     Make<game::PlayerMoneyController>();
     Make<game::AdsFadeController>();
@@ -71,7 +76,11 @@ void Game::Init() {
     Make<game::RewardedTicketsController>();
     Make<game::ShopOffersController>();
     Make<game::PurchasingController>();
+    Make<game::SmartVibroController>();
     Make<game::QualityController>();
+    AudioController::Initialize();
+    Held().globalSounds = AudioController::CreateGlobalSoundEventReceiver("[GlobalSoundEventReceiver]");
+    Held().uiSounds = AudioController::CreateGlobalSoundEventReceiver("[UiSoundEventReceiver]");
     OrvaneTutorAnalHelper::InitStatic();
 }
 
