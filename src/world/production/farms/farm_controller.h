@@ -17,7 +17,6 @@ class FarmSizePanel;
 class LandscapeZoneConfig;
 class RewardedFlowingUIElement;
 class StorageFarmerAIController;
-class ThingsPositionManager;
 class TriggerRelay;
 
 /// A store for one kind of item: its bots fill the pile, and anyone else takes from it.
@@ -77,7 +76,7 @@ private:
     void WatchAspects();
     void CreateSizePanel();
     void RefreshSizePanel() const;
-    std::vector<Ref<BackPackController>>& CarriersLike(const Collider& body);
+    OrderedSet<Ref<BackPackController>>& CarriersLike(const Collider& body);
     void OnUnitEnter(TriggerRelay& relay, Collider& body);
     void OnUnitExit(TriggerRelay& relay, Collider& body);
     void Exchange();
@@ -102,8 +101,8 @@ private:
     std::string pickEventName;  ///< The tutorial step of the first item taken.
 
     std::vector<ThingPtr> things;  ///< Bottom first.
-    std::vector<Ref<BackPackController>> givers;
-    std::vector<Ref<BackPackController>> takers;
+    OrderedSet<Ref<BackPackController>> givers;
+    OrderedSet<Ref<BackPackController>> takers;
     Ref<RewardedFlowingUIElement> flowingUIElement;
     Ref<FarmSizePanel> farmSizePanel;
     const LandscapeZoneConfig* landscapeConfig = nullptr;
