@@ -1,5 +1,6 @@
 #include "foundation/game.h"
 
+#include "characters/cameras/remote_camera_controller.h"
 #include "characters/upgrades/character_upgrades_controller.h"
 #include "foundation/game_config.h"
 #include "foundation/haptics/smart_vibro_controller.h"
@@ -23,6 +24,8 @@
 #include "interface/store/premium_controller.h"
 #include "interface/store/purchasing_controller.h"
 #include "interface/store/shop_offers_controller.h"
+#include "quests/guidance/destination_arrow_remote_data_controller.h"
+#include "quests/timing_calculator_controller.h"
 #include "quests/world_map/income/map_biom_income_data.h"
 
 namespace game {
@@ -70,12 +73,15 @@ void Game::Init() {
     Make<game::PlayerMoneyController>();
     Make<game::AdsFadeController>();
     Make<game::AdsBonusBehaviourController>();
+    Make<game::RemoteCameraController>();
     Make<game::SavesController>();
     Make<game::GemsMathController>();
     Make<game::ABController>();
+    Make<game::DestinationArrowRemoteDataController>();
     Make<game::RewardedTicketsController>();
     Make<game::ShopOffersController>();
     Make<game::PurchasingController>();
+    Make<game::TimingCalculatorController>();
     Make<game::SmartVibroController>();
     Make<game::QualityController>();
     AudioController::Initialize();
@@ -92,11 +98,14 @@ void Game::OnOrvaneInitialized() {
     AdsFadeController().OnOrvaneInitialized();
     CharacterUpgradesController().OnOrvaneInitialized();
     AdsBonusBehaviourController().OnOrvaneInitialized();
+    RemoteCameraController().OnOrvaneInitialized();
     GemsMathController().OnOrvaneInitialized();
     RewardedTicketsController().OnOrvaneInitialized();
     ShopOffersController().OnOrvaneInitialized();
     AbController().OnOrvaneInitialized();
+    DestinationArrowRemoteDataController().OnOrvaneInitialized();
     PurchasingController().InitializePurchasing();
+    TimingCalculator().OnOrvaneInitialized();
     PlayerData().OnOrvaneInitialized();
 }
 
