@@ -21,6 +21,8 @@
 #include "interface/ads/rewarded_controller.h"
 #include "interface/ads/rewarded_tickets_controller.h"
 #include "interface/analytics/orvane_tutor_anal_helper.h"
+#include "interface/finish/bridge_game_rewards_controller.h"
+#include "interface/panels/fade_ui.h"
 #include "interface/store/premium_controller.h"
 #include "interface/store/purchasing_controller.h"
 #include "interface/store/shop_offers_controller.h"
@@ -69,8 +71,10 @@ void Game::Init() {
     Make<game::InterstitialsController>();
     Make<game::RewardedController>();
     Make<game::MapBiomIncomeData>();
+    Held().fader = game::FadeUI::Generate();
     Make<game::CharacterUpgradesController>();
     Make<game::PlayerMoneyController>();
+    Make<game::BridgeGameRewardsController>();
     Make<game::AdsFadeController>();
     Make<game::AdsBonusBehaviourController>();
     Make<game::RemoteCameraController>();

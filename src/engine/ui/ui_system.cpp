@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
@@ -76,6 +77,7 @@ void UiSystem::DrawOverlay(SpriteList& list) {
 void UiSystem::Step(FramePhase phase) {
     if (phase == FramePhase::Pointers) RouteTouches();
     if (phase != FramePhase::Layout) return;
+    Guarded("interface layout", [&] { BeforeLayout.Invoke(); });
     springs.Advance(Time::RealDelta());
     for (Canvas* canvas : canvases) canvas->RefreshLayout();
 }

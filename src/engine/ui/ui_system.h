@@ -24,6 +24,9 @@ public:
 
     void DrawOverlay(SpriteList& list) override;
 
+    /// In every frame, once the cameras have moved: the moment to put a widget over a point of the world.
+    Event<> BeforeLayout;
+
 private:
     void Step(FramePhase phase) override;
     void RouteTouches();

@@ -7,6 +7,8 @@ namespace game {
 /// The player's money. It fades out only when every `Show` has been matched by a `Hide`.
 class MoneyInfoBlock : public CountableCurrencyBlock {
 public:
+    static void Describe(Schema<MoneyInfoBlock>& schema);
+
     void Show() override;
     void Hide() override;
 
@@ -15,7 +17,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    int showsCount = 0;
+    int showsCount = 0;  ///< Authored as 1 for a counter that is always on the screen.
 };
 
 }  // namespace game

@@ -24,13 +24,15 @@ public:
     void ShowProceed();
 
 protected:
-    virtual void OnRewardShowed(bool earned);
+    void OnCreate() override;
+    /// The multiplier has been earned.
+    virtual void OnRewardShowed();
     /// Credits the reward, advances the reward steps, and has the coins fly a moment later.
     void PayReward();
     /// The coins of a payment set off.
     virtual void OnCoinsLaunched() {}
 
-    Ref<MoneyInfoBlock> moneyInfoBlock;
+    Ref<MoneyInfoBlock> moneyInfoBlock;  ///< That of the game screen unless authored.
     int moneyCountOnVictory = 150;
 
 private:

@@ -17,7 +17,7 @@ public:
     void SetReward() override;
 
 private:
-    void OnRewardShowed(bool earned) override;
+    void OnRewardShowed() override;
     void OnCoinsLaunched() override;
 
     const Template* victoryVisualObject = nullptr;

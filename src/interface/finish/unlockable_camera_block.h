@@ -15,10 +15,12 @@ public:
     /// Made on first use; it lives in the scene where that was.
     static Ref<UnlockableCameraBlock> Instance();
 
-    /// Replaces the object on the stage, unless it is of that template already.
+    /// Replaces the object on the stage, scaled to fill the picture, unless it is of that template already.
     void PutUnlockableObject(const Template* original);
     Ref<SceneObject> CurrentUnlockable() const { return currentUnlockable; }
-    Camera& StageCamera() const { return *stageCamera; }
+    /// The camera runs only while it has viewers. Gives its picture.
+    const Texture* AddViewer();
+    void RemoveViewer();
 
 private:
     void OnCreate() override;
@@ -28,9 +30,10 @@ private:
 
     Ref<SceneObject> currentUnlockable;
     const Template* currentTemplate = nullptr;
+    int viewers = 0;
 };
 
-/// Shows the stage on its object's texture image. The stage's camera runs only while a preview does.
+/// Shows the stage on its object's texture image.
 class UnlockablePreview : public Component {
 private:
     void OnEnable() override;

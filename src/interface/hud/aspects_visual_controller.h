@@ -29,9 +29,6 @@ private:
 /// The row of icons of the player's running aspects.
 class AspectsVisualController : public Component {
 public:
-    /// It must listen before the saved aspects are restored.
-    static constexpr int kExecutionOrder = -190;
-
     struct AspectImageInfo {
         static void Describe(Schema<AspectImageInfo>& schema);
 
@@ -42,7 +39,7 @@ public:
     static void Describe(Schema<AspectsVisualController>& schema);
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void AddIcon(BaseAspect& aspect);
     void RemoveIcon(BaseAspect& aspect);
 

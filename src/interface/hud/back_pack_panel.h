@@ -20,6 +20,7 @@ public:
 private:
     void OnStart() override;
     void OnLateUpdate() override;
+    void FollowPlayer();
     void UpdateTexts();
     void Show();
     void Hide();

@@ -17,6 +17,8 @@ protected:
     Animator& SelfAnimator() const;
 
 private:
+    void Validate() const override;
+
     Ref<Animator> selfAnimator;  ///< That of its own object unless authored.
 };
 

@@ -13,8 +13,8 @@ public:
 
     void Hide() override;
     void RebuildVisual() override;
-    /// Gives way to the panel that shows where to earn money.
-    void ShowInsufficientFunds();
+    /// Also hides this panel.
+    void ShowInsufficientFunds() override;
     void GetGems();
 
 private:

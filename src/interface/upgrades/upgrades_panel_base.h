@@ -20,12 +20,15 @@ public:
     /// Buys one level with money, or asks for the ad that gives it.
     void DoUpgrade(UpgradeType upgradeType, bool withMoney);
     virtual void RebuildVisual();
+    /// Opens the panel that shows where to earn money.
+    virtual void ShowInsufficientFunds();
     /// Empty before the first activation.
     Ref<UpgradeCardBase> CardOf(UpgradeType type) const { return buttonsDictionary.ValueOr(type, nullptr); }
 
 protected:
-    /// Fills `buttonsDictionary`.
+    /// Calls `Bind` for each upgrade.
     virtual void BindCards() = 0;
+    void Bind(UpgradeCardBase& card, UpgradeType type);
     /// Empty for that of the game screen.
     virtual Ref<Animator> AdNotReadyNotice() const { return nullptr; }
 

@@ -7,9 +7,6 @@ namespace game {
 /// Keeps widgets on the screen over their objects in the world. A widget goes with its target.
 class UiObjectInfosPanel : public Component {
 public:
-    /// After everything that moves a target.
-    static constexpr int kExecutionOrder = 900;
-
     static void Describe(Schema<UiObjectInfosPanel>& schema);
 
     /// Makes a widget from the template. One that takes touches needs `overlayJoystick`, to lie above the joystick.
@@ -29,7 +26,8 @@ private:
         Ref<SceneObject> Target;
     };
 
-    void OnLateUpdate() override;
+    void OnCreate() override;
+    void PlaceElements();
 
     Ref<SceneObject> joystickOverlayTransform;
 
