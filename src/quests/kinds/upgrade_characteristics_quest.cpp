@@ -1,0 +1,57 @@
+#include "quests/kinds/upgrade_characteristics_quest.h"
+
+#include "characters/upgrades/character_upgrades_controller.h"
+#include "foundation/game.h"
+#include "foundation/localization/localize_keys.h"
+#include "quests/generation/trader_quest_configs.h"
+#include "world/merchants/merchant_controller.h"
+
+namespace game {
+
+UpgradeCharacteristicsQuest::UpgradeCharacteristicsQuest(const UpgradeCharacteristicsQuestConfig& config,
+                                                         const QuestGenerationData& data)
+    : BaseQuest(config, data),
+      questConfig(&config),
+      upgradeType(config.GetCurrentLevelUpgradeInfo()->UpgradeType),
+      upgradeLevel(config.GetCurrentLevelUpgradeInfo()->UpgradeLevel) {
+    destinationValue = 1;
+}
+
+void UpgradeCharacteristicsQuest::TryFinishImmediatelly() {
+    const CharacterUpgradeElement* upgrade = Game::CharacterUpgradesController().GetUpgrade(upgradeType);
+    if (upgrade && upgrade->Level() >= upgradeLevel) FinishImmideatelly();
+}
+
+std::string UpgradeCharacteristicsQuest::GetDescription() const {
+    return DescribeTask(GlobalConstants::Localize::UPGRADE, questConfig->GetLocalization(upgradeType));
+}
+
+const Sprite* UpgradeCharacteristicsQuest::GetQuestIcon() const {
+    return questConfig->GetIcon(upgradeType);
+}
+
+bool UpgradeCharacteristicsQuest::NeedSkipOnShow() const {
+    return !Game::CharacterUpgradesController().AbleUpgradeCharacteristics(upgradeType, true);
+}
+
+std::optional<CollectResourceQuestResult> UpgradeCharacteristicsQuest::GetQuestTarget() {
+    const Ref<MerchantController> merchant = FindComponent<MerchantController>(Inactive::Include);
+    if (!merchant) return std::nullopt;
+    return CollectResourceQuestResult::At(merchant->Object());
+}
+
+std::optional<QuestStep> UpgradeCharacteristicsQuest::FindNextStep() {
+    const std::optional<CollectResourceQuestResult> trader = GetQuestTarget();
+    return trader ? std::optional(QuestStep{*trader}) : std::nullopt;
+}
+
+void UpgradeCharacteristicsQuest::StartListen() {
+    Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(
+        this, &UpgradeCharacteristicsQuest::TryFinishImmediatelly);
+}
+
+void UpgradeCharacteristicsQuest::StopListen() {
+    Game::CharacterUpgradesController().OnUpgradeIncreased.Unsubscribe(this);
+}
+
+}  // namespace game
