@@ -29,6 +29,8 @@
 #include "quests/guidance/destination_arrow_remote_data_controller.h"
 #include "quests/timing_calculator_controller.h"
 #include "quests/world_map/income/map_biom_income_data.h"
+#include "world/patterns/increased_patterns_controller.h"
+#include "world/production/resources_take_controller.h"
 
 namespace game {
 namespace {
@@ -76,6 +78,8 @@ void Game::Init() {
     Make<game::PlayerMoneyController>();
     Make<game::BridgeGameRewardsController>();
     Make<game::AdsFadeController>();
+    Make<game::ResourcesTakeController>();
+    Make<game::IncreasedPatternsController>();
     Make<game::AdsBonusBehaviourController>();
     Make<game::RemoteCameraController>();
     Make<game::SavesController>();
@@ -101,6 +105,8 @@ void Game::OnOrvaneInitialized() {
     RewardedController().OnOrvaneInitialized();
     AdsFadeController().OnOrvaneInitialized();
     CharacterUpgradesController().OnOrvaneInitialized();
+    ResourcesTakeController().OnOrvaneInitialized();
+    IncreasedPatternsController().OnOrvaneInitialized();
     AdsBonusBehaviourController().OnOrvaneInitialized();
     RemoteCameraController().OnOrvaneInitialized();
     GemsMathController().OnOrvaneInitialized();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ public:
 protected:
     ~ISavableData() = default;
 };
+
+/// A count as the records hold it.
+inline uint16_t SavedCount(int count) {
+    return static_cast<uint16_t>(std::clamp<int>(count, 0, UINT16_MAX));
+}
 
 struct PatternSaveData final : ISavableData {
     void Write(engine::BinaryWriter& writer) const override;

@@ -8,7 +8,6 @@ namespace game {
 
 class SoundEventConfig;
 class ThingsPattern;
-class UiThingsPatternInfo;
 
 /// Watches a building's construction site, and swaps it for the finished building once it is full.
 class BuildableConstruction : public Component, public ILockable {
@@ -32,7 +31,6 @@ public:
     Event<> OnBuilt;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
 
     Routine ActivateWhenFull();
@@ -49,7 +47,6 @@ private:
     Ref<SceneObject> lockSprite;
     std::vector<Ref<SceneObject>> hidableObjects;
 
-    Ref<UiThingsPatternInfo> uiThingsPatternInfo;
     bool isBuilt = false;
     bool isLocked = false;
     bool isHideaded = false;

@@ -65,7 +65,7 @@ private:
     game::BuildingType FindKind() const;
     std::vector<ILockable*> LockableParts() const;
 
-    std::string defaultBuildingName = "Building";
+    TextKey defaultBuildingName{"Building"};
     const Sprite* defaultBuildingIcon = nullptr;
 
     Ref<BuildableConstruction> buildableConstruction;

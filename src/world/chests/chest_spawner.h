@@ -19,13 +19,12 @@ public:
     Ref<Chest> SpawnNewChest(const ChestConfig* chestConfig, int posIndex);
 
     std::string GetSaveName() const override { return Object().Name(); }
+    int GetMask() const override { return SaveMask::kChests; }
+    void Load() override;
     void UpdateSavableData() override;
 
 private:
     void OnCreate() override;
-    void MarkMeOnSaveData() override;
-    void Load() override;
-    int GetMask() const override;
 
     const ChestConfig* DrawConfig() const;
     void OnChestOpened(Chest& chest);

@@ -17,6 +17,8 @@ class DropItemController : public Component {
 public:
     /// Game seconds for which a fresh drop cannot be picked up.
     static constexpr float kPickUpLockTime = 0.5f;
+    /// How far over the ground a drop floats.
+    static constexpr float kRestHeight = 0.5f;
 
     static void Describe(Schema<DropItemController>& schema);
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "characters/upgrades/upgrades_helper.h"
 #include "world/mining/mining_zone.h"
 
 namespace game {
 
 class CharacterSoundsController;
 class PlayerMovement;
-class UpgradesHelper;
 class VibrationEventConfig;
 
 /// Lets a character that stands in a mining zone strike the block in reach, at a steady beat.
@@ -15,9 +15,6 @@ public:
     enum class MiningStage { None = 0, Mining = 10 };
 
     static void Describe(Schema<MiningUnit>& schema);
-
-    MiningUnit();
-    ~MiningUnit() override;
 
     float MiningRange() const { return miningRange; }
     /// A factor on the items of every strike.
@@ -42,6 +39,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    bool IsBusyMoving() const;
     Target FindTarget() const;
     void EnterStage(MiningStage stage);
     void Strike(IMiningZone& zone);
@@ -57,7 +55,7 @@ private:
 
     Ref<PlayerMovement> playerMovement;
     Ref<CharacterSoundsController> characterSoundsController;
-    std::unique_ptr<UpgradesHelper> upgradesHelper;
+    UpgradesHelper upgradesHelper;
     std::vector<Ref<IMiningZone>> activeMiningZones;  ///< Those that it stands in.
     float stageChangeTime = 0;                        ///< Game time of the last stage change or strike.
     int mineMiltiplier = 1;

@@ -30,6 +30,8 @@ public:
     int RemoveCount(MiningUnit& forUnit, const ThingConfig* thingConfig, int maxCount) override;
 
     std::string GetSaveName() const override { return Object().Name(); }
+    int GetMask() const override { return SaveMask::kMiningZonesSolid; }
+    void Load() override;
     void UpdateSavableData() override;
 
 protected:
@@ -44,6 +46,8 @@ protected:
     int PointCount() const { return static_cast<int>(spawnPoints.size()); }
     int BlocksOn(int level) const { return blocksCount[level]; }
     bool IsFilled(Slot slot) const { return blocks[slot.level][slot.point].thing != nullptr; }
+    /// Draws whether the empty slot grows a block, and says whether it did.
+    bool TryRegrow(Slot slot);
     /// Marks the zone for saving, and tells its listeners.
     void CommitChange();
 
@@ -58,7 +62,7 @@ protected:
     virtual Slot StruckSlot(Slot aim) const;
     /// The height on which the drops of a block at `blockPosition` land.
     virtual float DropHeight(Vec3 blockPosition) const;
-    /// The level of the lowest number in a restored column of that many blocks.
+    /// Where a restored column of that many blocks begins.
     virtual int FirstRestoredLevel(int /*count*/) const { return 0; }
     /// In the object's space.
     virtual Bounds TriggerBounds() const;
@@ -76,15 +80,14 @@ private:
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    void MarkMeOnSaveData() override;
-    void Load() override;
-    int GetMask() const override;
 
     void Generate();
     void DestroyAllBlocks();
     void FinishField();
     Ref<SceneObject> MakeCollisionObject(Vec3 position);
-    std::optional<Slot> FindNearestSlot(Vec3 from, float maxDistance) const;
+    const Block& BlockAt(Slot slot) const { return blocks[slot.level][slot.point]; }
+    /// On the reachable level. With `yielding`, only where a strike would give that item.
+    std::optional<Slot> FindNearestSlot(Vec3 from, float maxDistance, const ThingConfig* yielding = nullptr) const;
     ThingPtr TakeBlock(Slot slot);
     void Drop(ThingPtr thing, Vec3 blockPosition);
 

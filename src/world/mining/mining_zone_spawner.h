@@ -20,11 +20,9 @@ public:
     int RemoveCount(MiningUnit& forUnit, const ThingConfig* thingConfig, int maxCount) override;
 
 private:
-    static constexpr int kNoPoint = -1;
-
     struct SpawnedZone {
         Ref<IMiningZone> zone;
-        int positionIndex = kNoPoint;
+        int positionIndex = 0;
     };
 
     void OnCreate() override;

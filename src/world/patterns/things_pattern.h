@@ -16,6 +16,9 @@ class TriggerRelay;
 /// Its object's children are the placed items and nothing else.
 class ThingsPattern : public SavableObjectBase, public ILockable {
 public:
+    /// Restored before its building asks whether it is full.
+    static constexpr int kExecutionOrder = -5;
+
     static void Describe(Schema<ThingsPattern>& schema);
 
     const ThingsPatternConfig* PatternConfig() const { return patternConfig; }
@@ -59,6 +62,8 @@ public:
     void SetIsHideaded(bool value) override { isHideaded = value; }
 
     std::string GetSaveName() const override;
+    int GetMask() const override { return SaveMask::kPatterns; }
+    void Load() override;
     void UpdateSavableData() override;
 
     Event<const ThingConfig*> OnThingPlaced;  ///< For every item placed or absorbed.
@@ -74,9 +79,6 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    void MarkMeOnSaveData() override;
-    void Load() override;
-    int GetMask() const override;
 
     void ClearChilds();
     void Init();
@@ -87,12 +89,17 @@ private:
     void OnUnitEnter(TriggerRelay& relay, Collider& other);
     void OnUnitExit(TriggerRelay& relay, Collider& other);
     Routine Pull(Ref<BackPackController> backPack);
-    ThingSet WantedThings() const;
+    ThingSet WantedThings();
+    Routine Accept(ThingPtr thing, Ref<BackPackController> giver);
     int CountNodesFilledBy(const ThingConfig* config);
-    void Absorb(const ThingPtr& thing, BackPackController& giver);
-    void Place(ThingPtr thing, int count, BackPackController& giver);
+    void Absorb(Thing& thing, const BackPackController& giver);
+    void Place(const ThingPtr& thing, int count, const BackPackController& giver);
+    void Announce(const ThingConfig* config, const BackPackController& giver) const;
     PatternNode* FindEmptyNode(const ThingConfig* config);
     void Fill(PatternNode& node, ThingPtr thing);
+    /// Makes an item for each empty node that it selects.
+    template <class Selects>
+    void FillNodes(Selects selects);
 
     void OfferInterstitial(BackPackController& backPack);
     void OnInterstitialTimePassed(int seconds);

@@ -45,6 +45,8 @@ private:
     };
 
     void OnLoaded() override;
+    /// `start` is the middle of the row's first cell, in cells.
+    void AddRow(std::string_view row, Vec3 start);
 
     float cell = 1;  ///< The edge of a drawn block.
     OrderedMap<std::string, Symbol> legend;

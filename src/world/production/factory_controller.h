@@ -16,9 +16,10 @@ namespace game {
 class AdvertesimentModule;
 class AdvertisementModuleConfig;
 class BaseAspect;
+class FactoryProgressbar;
 class FactoryVisual;
 class LandscapeZoneConfig;
-class TriggerRelay;
+enum class UpgradeType;
 
 /// Where the icons and piles of one side stand, from the factory's position, for a side with that many entries.
 struct FactoryVisualIconPosition {
@@ -71,6 +72,8 @@ public:
     void SetIsHideaded(bool value) override { isHideaded = value; }
 
     std::string GetSaveName() const override { return factoryConfig->Name(); }
+    int GetMask() const override { return SaveMask::kFactories; }
+    void Load() override;
     void UpdateSavableData() override;
 
     Event<const ThingConfig*> OnPlaced;
@@ -82,25 +85,25 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;
-    void MarkMeOnSaveData() override;
-    void Load() override;
-    int GetMask() const override;
 
     FactoryStation LayOutStation(FactoryStation::Side side);
     void CreateProgressbar();
     void ShowProgressbar(bool shown) const;
-    void ApplySpeedUpgrade();
+    Routine ShowWork();
 
+    float BaseProductionTime() const;
+    void OnUpgradeIncreased(UpgradeType type);
     Routine Produce();
     void RunBatch();
-    Routine ShowWork();
 
     void WatchAreas();
     Routine Intake(Ref<BackPackController> backPack);
     int CountInputsIn(const BackPackController& backPack) const;
     void TakeOneFrom(BackPackController& backPack);
     Routine GiveAway(Ref<BackPackController> backPack);
+    void GiveOneOfEachTo(BackPackController& backPack);
 
+    void CreateBoost();
     void WatchBoosts();
     void OnAspectAdded(const BaseAspect& aspect);
     void OnAdverstiseUsed();
@@ -125,7 +128,7 @@ private:
     CarrierRoutines outThingsRoutines;
     std::unique_ptr<AdvertesimentModule> advertisementModule;
     Ref<FactoryVisual> visual;
-    Ref<SceneObject> progressbar;
+    Ref<FactoryProgressbar> progressbar;
     Ref<ThingsPositionManager> positionManager;
     const LandscapeZoneConfig* landscapeConfig = nullptr;
     float currentProgressTime = 0;  ///< Game seconds left of the running cycle.

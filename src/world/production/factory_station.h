@@ -14,8 +14,7 @@ public:
     struct Pile {
         int Count() const { return static_cast<int>(things.size()); }
         bool IsFull() const { return Count() >= info.MaxThingsInStack; }
-        /// Removes and returns the top item.
-        ThingPtr Take();
+        bool HoldsBatch() const { return Count() >= info.Count; }
 
         ProductionInfo info;
         Vec3 base;                     ///< From the factory's position.

@@ -38,6 +38,8 @@ public:
     void AddThings() override;
 
     std::string GetSaveName() const override;
+    int GetMask() const override { return SaveMask::kResourceGenerators; }
+    void Load() override;
     void UpdateSavableData() override;
 
 private:
@@ -46,9 +48,6 @@ private:
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    void MarkMeOnSaveData() override;
-    void Load() override;
-    int GetMask() const override;
 
     void ApplyRemotePrice();
     void WatchPickUpArea();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/upgrades/upgrades_helper.h"
 #include "foundation/saves/savable_object_base.h"
 #include "world/things/thing_container.h"
 
@@ -8,16 +9,11 @@ namespace game {
 class CharacterSoundsController;
 class PlayerMovement;
 class ThingsPositionManager;
-class UpgradesHelper;
-struct Flight;
 
 /// The stack on a character's back. It takes items one at a time and gives them out last in, first out.
 class BackPackController : public SavableObjectBase, public IExtendedThingContainer, public IThingContainer {
 public:
     static void Describe(Schema<BackPackController>& schema);
-
-    BackPackController();
-    ~BackPackController() override;
 
     /// Bottom first.
     const std::vector<ThingPtr>& MyThings() const { return myThings; }
@@ -69,8 +65,11 @@ public:
     /// Forgets the items and leaves their visuals where they are.
     void ClearOnFinish() { myThings.clear(); }
 
-    std::string GetSaveName() const override;
+    std::string GetSaveName() const override { return Object().Name() + "Bpck"; }
+    int GetMask() const override { return SaveMask::kBackPacks; }
+    void Load() override;
     void UpdateSavableData() override;
+    void MarkMeOnSaveData() override;
 
     Event<Thing&> OnThingAdded;
     Event<Thing&> OnThingRemoved;
@@ -79,9 +78,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void MarkMeOnSaveData() override;
-    void Load() override;
-    int GetMask() const override;
 
     bool ForbiddenByEstimatedThings(const ThingConfig* thingConfig) const;
     /// The topmost item that matches; a single-kind pile offers only its top.
@@ -90,7 +86,10 @@ private:
     ThingPtr FindThing(const ThingConfig* thingConfig) const;
     ThingPtr FindAnyThing(const ThingSet* requiredThings) const;
     void FlyToSlot(const ThingPtr& thing, int index);
-    void ReposeAll();
+    /// Closes the gap that a removed item left.
+    void ReposeFrom(int firstIndex);
+    ThingPtr CreateAtRoot(const ThingConfig& config) const;
+    void Restore(const ThingConfig& config, int count);
 
     Ref<SceneObject> root;  ///< The pile lies under it.
     bool keepsDifferentTypes = false;
@@ -110,7 +109,7 @@ private:
     std::vector<ThingPtr> myThings;
     Ref<ThingsPositionManager> positionManager;
     Ref<PlayerMovement> playerMovement;
-    std::unique_ptr<UpgradesHelper> upgradesHelper;
+    UpgradesHelper upgradesHelper;
     int lastBackPackMultiplier = 1;
     bool placeToFactoryOnRun = false;
     bool pickFromFactoryOnRun = false;

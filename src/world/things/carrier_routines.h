@@ -1,26 +1,26 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/prelude.h"
 
 namespace game {
 
 class BackPackController;
 
-/// The routines that serve the backpacks standing in one area, one for each.
-class CarrierRoutines {
+/// Runs one routine for each backpack that stands in an area, for as long as it stays there.
+class CarrierRoutines : public Trackable {
 public:
-    /// Stops the routine that served the backpack so far, and starts this one on `host`.
-    void Start(Component& host, Ref<BackPackController> backPack, Routine routine) {
-        Stop(backPack);
-        const RoutineHandle handle = host.StartRoutine(std::move(routine));
-        running[backPack] = handle;
-    }
+    /// Makes the routine for a backpack that has entered.
+    using Service = std::function<Routine(Ref<BackPackController>)>;
 
+    /// The routines run on `host`. Nothing happens without an area.
+    void Watch(Ref<Collider> area, Component& host, Service service);
+
+    /// Stops the routine that served the backpack so far, and starts this one.
+    void Start(Component& host, Ref<BackPackController> backPack, Routine routine);
     /// Whether there was one.
-    bool Stop(Ref<BackPackController> backPack) {
-        running.ValueOr(backPack, {}).Stop();
-        return running.erase(backPack);
-    }
+    bool Stop(Ref<BackPackController> backPack);
 
 private:
     OrderedMap<Ref<BackPackController>, RoutineHandle> running;

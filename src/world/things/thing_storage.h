@@ -15,11 +15,8 @@ public:
     int Count() const { return static_cast<int>(things.size()); }
 
 private:
-    using Exchange = Routine (ThingStorage::*)(Ref<BackPackController>);
-
     void OnCreate() override;
 
-    void Serve(Ref<Collider> area, CarrierRoutines& routines, Exchange exchange);
     Routine TakeFrom(Ref<BackPackController> backPack);
     Routine GiveTo(Ref<BackPackController> backPack);
 

@@ -48,8 +48,9 @@ private:
 
     void OnLateUpdate() override;
 
+    static bool IsUnderWay(const Task& task);
     void Advance(Task& task, float deltaTime) const;
-    void Finish(Task& task);
+    void Finish(Task task);
     void RemoveFinished();
 
     float defaultFlyTime = 0.5f;
