@@ -6,6 +6,9 @@
 #include "foundation/levels/levels_controller.h"
 #include "foundation/utilities/component_extensions.h"
 #include "interface/sdk/orvane.h"
+#include "quests/main_pattern_quest_observer.h"
+#include "quests/quests_controller.h"
+#include "world/landscape/environment_controller.h"
 #include "world/patterns/things_pattern.h"
 #include "world/patterns/things_pattern_zone_builder.h"
 
@@ -21,10 +24,16 @@ void InGameController::Describe(Schema<InGameController>& schema) {
 void InGameController::OnCreate() {
     InGameControllerBase::OnCreate();
     finishingController = FindComponent<FinishingController>();
+    questsController = FindComponent<QuestsController>();
 
     const LevelInfo* level = Game::LevelsController().Current();
     mainConstruction->SetPattern(level ? level->MainPattern() : nullptr);
     mainConstruction->MarkPatternAsMainConstruction();
+    BrenvikExtensions::GetOrAddComponent<MainPatternQuestObserver>(mainConstruction->Pattern()->Object());
+
+    Instantiate("AmbientController");
+    Instantiate("ResellerController");
+    BrenvikExtensions::GetOrAddComponent<EnvironmentController>(Object());
 }
 
 void InGameController::OnUpdate() {
@@ -33,7 +42,7 @@ void InGameController::OnUpdate() {
 
 bool InGameController::IsGoalReached() const {
     if (mainConstruction->Pattern()->FillRate() < 1) return false;
-    return true;
+    return Orvane::gameConfig().finishWithAllQuests == 0 || !questsController || questsController->AllQuestsDone();
 }
 
 void InGameController::FinishLevel() {

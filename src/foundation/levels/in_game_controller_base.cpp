@@ -1,5 +1,7 @@
 #include "foundation/levels/in_game_controller_base.h"
 
+#include "characters/cameras/remote_camera_controller.h"
+#include "characters/cameras/start_intro_controller.h"
 #include "foundation/game.h"
 #include "foundation/quality/in_game_quality_controller.h"
 #include "foundation/saves/saves_controller.h"
@@ -20,6 +22,7 @@ REGISTER_TYPE(InGameControllerBase);
 
 void InGameControllerBase::OnCreate() {
     if (!std::exchange(PerRuntime<RunState>().isLoadingTracked, true)) Orvane::trackAplicationLoaded();
+    Game::RemoteCameraController().WorkWithCamera();
     Game::SavesController().SetGameController(*this);
     BrenvikExtensions::GetOrAddComponent<InGameQualityController>(Object());
 }
@@ -29,7 +32,11 @@ void InGameControllerBase::OnStart() {
 }
 
 void InGameControllerBase::PrepareGame() {
-    StartGame();
+    if (const Ref<StartIntroController> intro = FindComponent<StartIntroController>()) {
+        intro->StartIntro({this, &InGameControllerBase::StartGame});
+    } else {
+        StartGame();
+    }
 }
 
 void InGameControllerBase::StartGame() {

@@ -1,0 +1,35 @@
+#include <fmt/format.h>
+
+#include "app/program/options.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/date_time.h"
+#include "engine/runtime.h"
+#include "platform/audio/mixer_device.h"
+#include "platform/display.h"
+#include "platform/main_loop.h"
+
+namespace {
+
+void Play(const app::Options& options) {
+    engine::Runtime runtime(
+        {.contentFolders = {options.contentFolder}, .dataFolder = options.dataFolder, .seed = options.seed});
+    engine::WallClock::FollowSystemClock();
+    platform::Display display(options.window);
+    engine::AudioMixer::Instance().SetDevice(platform::OpenAudioDevice());
+
+    app::Boot(options.boot);
+    app::Launch();
+    platform::RunMainLoop(runtime, display);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (const std::optional<app::Options> options = app::ParseOptions(argc, argv)) Play(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "stackstead: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
