@@ -29,13 +29,12 @@ Window::VideoSystem::VideoSystem(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DeviceError(fmt::format("No display: {}", SDL_GetError()));
-
-    // Left to choose, SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw DeviceError("No display: there is no X11 or Wayland session to open a window in");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Left to choose, SDL tries Wayland where it can only complain, and falls back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw DeviceError(fmt::format("No display to open a window on: {}", SDL_GetError()));
     }
 }
 

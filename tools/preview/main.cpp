@@ -2,11 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/boot/boot.h"
 #include "engine/content/asset.h"
 #include "engine/content/content_folders.h"
 #include "engine/render/quality_level.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime.h"
+#include "foundation/game.h"
+#include "foundation/levels/levels_controller.h"
+#include "foundation/player/player_data.h"
 #include "platform/display.h"
 #include "preview/studio.h"
 
@@ -88,6 +92,20 @@ Bitmap ContactSheet(const std::vector<Bitmap>& pictures, const std::vector<std::
     return sheet;
 }
 
+/// Boots the game, with the player on the first level that is played in the scene.
+void StartServices(Studio& studio, std::string_view scene) {
+    constexpr int kLevelsSearched = 100;
+    app::Boot();
+    studio.Run(0);
+    app::SkipBootScene();
+    game::LevelsController& levels = game::Game::LevelsController();
+    for (int index = 0; index < kLevelsSearched; ++index) {
+        if (levels.GetLevelInfo(index)->SceneName != scene) continue;
+        game::Game::PlayerData().SetCurrentLevelIndex(index);
+        return levels.SetCurrent(levels.GetLevelInfo(index));
+    }
+}
+
 void Run(Options options) {
     options.contentFolders.push_back(ShippedContentFolder());
     Runtime runtime({.contentFolders = options.contentFolders});
@@ -100,6 +118,7 @@ void Run(Options options) {
 
     platform::Display display({.width = options.size[0], .height = options.size[1], .offscreen = true});
     Studio studio(runtime, display, ShotOf(options));
+    if (options.withGame) StartServices(studio, options.scene);
     Rendering().SetQualityLevel(options.quality);
 
     if (!options.scene.empty()) {
