@@ -64,7 +64,7 @@ Vec3 LootPoint(const FactoryController& factory) {
 }
 
 Vec3 LootPoint(const FarmController& farm) {
-    return farm.Object().Position();
+    return farm.ExchangePosition();
 }
 
 void Puff(const Template* effect, Vec3 position) {
