@@ -33,14 +33,27 @@ void ApplyComponent(ObjectRecipe& object, const Json::Member& member) {
     for (const Json::Member& field : member.value.Members()) ApplyField(*component, field);
 }
 
+/// The parent of the nearest descendant of that name; null when there is none.
+ObjectRecipe* FindParentOf(std::string_view name, ObjectRecipe& root) {
+    std::vector<ObjectRecipe*> queue{&root};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        for (ObjectRecipe& child : queue[i]->children) {
+            if (child.name == name) return queue[i];
+            queue.push_back(&child);
+        }
+    }
+    return nullptr;
+}
+
 void ApplyOverride(ObjectRecipe& object, const Json::Member& member, std::string_view path) {
     const std::string_view step = path.substr(0, path.find('/'));
-    const auto child = std::ranges::find(object.children, step, &ObjectRecipe::name);
-    if (child == object.children.end()) member.Key().FailExpecting("the path of an inherited child");
+    ObjectRecipe* parent = FindParentOf(step, object);
+    if (!parent) member.Key().FailExpecting("the path of an inherited child");
+    const auto child = std::ranges::find(parent->children, step, &ObjectRecipe::name);
     if (step.size() < path.size()) {
         ApplyOverride(*child, member, path.substr(step.size() + 1));
     } else if (member.value.IsNull()) {
-        object.children.erase(child);
+        parent->children.erase(child);
     } else {
         child->Apply(member.value);
     }
