@@ -3,10 +3,14 @@
 #include "engine/scene/scenes.h"
 #include "foundation/game.h"
 #include "foundation/game_config.h"
+#include "foundation/levels/in_game_controller.h"
 #include "foundation/levels/loading_controller.h"
 #include "foundation/player/player_data.h"
+#include "foundation/saves/saves_controller.h"
 #include "interface/analytics/rate_us_controller.h"
 #include "interface/sdk/orvane.h"
+#include "world/patterns/things_pattern.h"
+#include "world/patterns/things_pattern_zone_builder.h"
 
 namespace game {
 namespace {
@@ -194,7 +198,14 @@ void LevelsController::RestartLevel() {
 }
 
 void LevelsController::CompleteCurrent() {
-    if (!InBootScene()) Game::PlayerData().IncreaseCurrentLevelIndex();
+    if (InBootScene()) return;
+    const bool comesRoundAgain = GetActiveBiomIndex() == std::ssize(gameBioms);
+    Game::PlayerData().IncreaseCurrentLevelIndex();
+
+    // An endgame level must find its main construction empty the next time.
+    if (const Ref<InGameController> level = FindComponent<InGameController>(); level && comesRoundAgain) {
+        Game::SavesController().DropPattern(level->MainConstruction()->Pattern()->GetSaveName());
+    }
 }
 
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     void SetGameController(InGameControllerBase& controller);
     /// The first slot that holds any kind of the mask; null when none does.
     GameSaveData* GetSpecificData(int mask);
+    /// Drops one construction's record, on disk too.
+    void DropPattern(const std::string& saveName);
     /// Forgets the loaded biome and its records. The files stay.
     void Clear();
 

@@ -6,6 +6,7 @@
 #include "foundation/player/player_data.h"
 #include "interface/sdk/orvane.h"
 #include "services/local/banner.h"
+#include "services/local/sheet.h"
 #include "support/game/game_test.h"
 
 namespace game {
@@ -118,7 +119,7 @@ TEST_F(LevelSequenceTest, AnInterstitialComesBetweenLevelsButNotAtTheStartNorAft
 
     FinishAndLoadNext();
     ASSERT_TRUE(StepUntil(IsSheetOpen));
-    EXPECT_TRUE(FindObject("AdCard"));
+    EXPECT_TRUE(FindComponent<services::AdCard>());
     StepSeconds(20);
     EXPECT_EQ(Scenes::ActiveName(), "Other") << "the load waits behind the ad";
     WatchAd();

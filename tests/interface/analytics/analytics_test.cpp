@@ -1,0 +1,52 @@
+#include "foundation/levels/in_game_controller_base.h"
+#include "foundation/player/player_data.h"
+#include "interface/analytics/orvane_scene_anal_helper.h"
+#include "interface/analytics/orvane_tutor_anal_helper.h"
+#include "support/game/game_test.h"
+
+namespace game {
+namespace {
+
+using AnalyticsTest = GameTest;
+
+TEST_F(AnalyticsTest, PlayTimeCarriesOverARestartOfTheGameButNotIntoTheNextLevel) {
+    constexpr std::string_view kLevel = R"({"InGameControllerBase": {}, "OrvaneSceneAnalHelper": {}})";
+    PlayScene(kLevel);
+    StepSeconds(5);
+    Restart();
+    PlayScene(kLevel);
+    StepSeconds(3);
+    OrvaneSceneAnalHelper::SendLevelCompleted();
+    OrvaneSceneAnalHelper::SendLevelCompleted();
+    PlayScene(kLevel);
+    StepSeconds(1);
+    OrvaneSceneAnalHelper::SendLevelCompleted();
+
+    EXPECT_EQ(AnalyticsEvents("stage_started").size(), 3u);
+    const std::vector<Json> completed = AnalyticsEvents("stage_completed");
+    ASSERT_EQ(completed.size(), 2u);
+    EXPECT_EQ(completed[0].At("value1").Integer(), 1);
+    EXPECT_EQ(completed[0].At("value2").Integer(), 4 + 3) << "the time is stored every two seconds";
+    EXPECT_EQ(completed[0].At("text").Text(), "0_Meadow1");
+    EXPECT_EQ(completed[1].At("value2").Integer(), 1);
+}
+
+TEST_F(AnalyticsTest, AQuestStartAndATutorialStepAreNotRepeatedAfterARestart) {
+    Game::PlayerData().SetCurrentLevelIndex(7);
+    OrvaneSceneAnalHelper::QuestStart("Wood");
+    EXPECT_TRUE(OrvaneTutorAnalHelper::TutorialStep("step"));
+    Restart();
+    OrvaneSceneAnalHelper::QuestStart("Wood");
+    EXPECT_FALSE(OrvaneTutorAnalHelper::TutorialStep("step"));
+    OrvaneSceneAnalHelper::QuestStart("Stone");
+    OrvaneSceneAnalHelper::QuestComplete("Stone");
+
+    EXPECT_EQ(AnalyticsEvents("tutorial_step").size(), 1u);
+    EXPECT_EQ(AnalyticsEvents("level_started").size(), 2u);
+    const Json completed = AnalyticsEvents("level_completed").at(0);
+    EXPECT_EQ(completed.At("tag").Text(), "007_Stone");
+    EXPECT_EQ(completed.At("number").Integer(), 2);
+}
+
+}  // namespace
+}  // namespace game
