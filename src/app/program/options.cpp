@@ -5,56 +5,16 @@
 #include <random>
 
 #include "engine/content/content_folders.h"
-#include "engine/storage/data_folder.h"
 #include "platform/user_folder.h"
 
 namespace app {
-namespace {
-
-constexpr int kSmallestSide = 120;
-constexpr int kLargestSide = 8192;
-
-void ReadSize(const std::string& text, platform::WindowOptions& window) {
-    std::istringstream stream(text);
-    char separator = 0;
-    const bool isWellFormed = stream >> window.width >> separator >> window.height && separator == 'x' && stream.eof();
-    const auto [shorter, longer] = std::minmax(window.width, window.height);
-    if (!isWellFormed || shorter < kSmallestSide || longer > kLargestSide) {
-        throw std::runtime_error(fmt::format("--size: expected WIDTHxHEIGHT, each from {} to {}, but got \"{}\"",
-                                             kSmallestSide, kLargestSide, text));
-    }
-}
-
-engine::Json ReadRemoteConfig(const std::string& path) {
-    const std::optional<std::string> text = engine::ReadFile(path);
-    if (!text) throw std::runtime_error("--remote-config: cannot read " + path);
-    engine::Json keys = engine::Json::Parse(*text, path);
-    if (!keys.IsObject()) keys.FailExpecting("an object of remote keys");
-    return keys;
-}
-
-}  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options{.contentFolder = engine::ShippedContentFolder(), .seed = std::random_device()()};
 
     CLI::App cli("Stackstead: mine it, stack it, build it.", "stackstead");
     cli.set_version_flag("--version", "stackstead " STACKSTEAD_VERSION);
-    cli.add_option("--data-dir", options.dataFolder, "Where progress is saved (default: your data folder)")
-        ->option_text("DIR");
-    cli.add_option_function<std::string>(
-           "--remote-config", [&](const std::string& path) { options.boot.remoteConfig = ReadRemoteConfig(path); },
-           "Use these remote keys in place of the shipped ones")
-        ->option_text("FILE");
-    cli.add_option("--content", options.contentFolder, "Use this content folder")
-        ->check(CLI::ExistingDirectory)
-        ->option_text("DIR");
-    cli.add_option_function<std::string>(
-           "--size", [&](const std::string& size) { ReadSize(size, options.window); },
-           "The window's size (default: 540x960)")
-        ->option_text("WxH");
-    cli.add_option("--seed", options.seed, "Seed the random numbers (default: another one each time)")
-        ->option_text("N");
+    AddGameOptions(cli, options);
     cli.add_flag("--dev-tools", options.boot.devTools,
                  "Let a middle click or a three-finger tap open the developer menu");
 

@@ -1,0 +1,226 @@
+#include "characters/aspects/character_aspects_controller.h"
+#include "characters/bots/storage_farmer_ai_controller.h"
+#include "characters/movement/player_movement.h"
+#include "characters/upgrades/character_upgrades_controller.h"
+#include "characters/upgrades/user_unit.h"
+#include "engine/storage/prefs.h"
+#include "foundation/game.h"
+#include "foundation/levels/in_game_controller_base.h"
+#include "foundation/player/player_money_controller.h"
+#include "interface/upgrades/upgrade_panel_component.h"
+#include "quests/kinds/put_resources_on_main_building_quest.h"
+#include "quests/quests_controller.h"
+#include "support/game/game_test.h"
+#include "world/buildings/buildable_construction.h"
+#include "world/merchants/merchant_controller.h"
+#include "world/merchants/reseller/reseller_controller.h"
+#include "world/merchants/reseller/reseller_creature_ai.h"
+#include "world/merchants/trash_merchant_controller.h"
+#include "world/patterns/things_pattern.h"
+#include "world/production/factory_controller.h"
+#include "world/production/farms/farm_controller.h"
+#include "world/things/back_pack_controller.h"
+#include "world/things/thing_config.h"
+
+namespace game {
+namespace {
+
+/// Farms, traders and factory boosts, as they stand in the meadow.
+class MeadowTest : public GameTest {
+protected:
+    void Play() {
+        frameSeconds = 1.0f / 30;
+        SetRemote("questsBuildingsLockMode", "WithoutLock");
+        Prefs::SetInt("PP_Intr", 1);
+        PlayLevel("Meadow2");
+        player = FindComponent<UserUnit>()->GetComponent<PlayerMovement>();
+        backPack = player->GetComponent<BackPackController>();
+        wood = Assets::Load<ThingConfig>("Things/Block-Wood");
+        StepSeconds(0.3f);
+    }
+    /// Lets the autosave come round first.
+    void Replay() {
+        StepSeconds(3.5f);
+        Restart();
+        Play();
+    }
+    void StandAt(Vec3 position) {
+        player->TeleportTo(Flat(position));
+        Step(2);
+    }
+    template <class T>
+    static Ref<T> PartOf(std::string_view building) {
+        return FindObject(building)->GetComponentInChildren<T>(Inactive::Include);
+    }
+    void Build(std::string_view building) {
+        PartOf<ThingsPattern>(building)->ForceFill();
+        StepSeconds(0.7f);
+    }
+    static int Money() { return Game::PlayerMoneyController().MoneyCount(); }
+
+    Ref<PlayerMovement> player;
+    Ref<BackPackController> backPack;
+    const ThingConfig* wood = nullptr;
+};
+
+TEST_F(MeadowTest, AFarmFillsToItsCapacityKeepsItsPileAndHandsItOut) {
+    Play();
+    Build("WoodFarm");
+    auto farm = FindComponent<FarmController>();
+    ASSERT_TRUE(StepUntil([&] { return farm->IsFull(); }, 140));
+    StepSeconds(3);
+    const int capacity = farm->DefaultThingsCount();
+    EXPECT_EQ(farm->Count(), capacity);
+
+    Replay();
+    farm = FindComponent<FarmController>();
+    EXPECT_EQ(farm->CountOfThings(wood), capacity);
+    Game::CharacterUpgradesController().UpgradeCharacteristics(UpgradeType::FarmCapacity, false);
+    EXPECT_FALSE(farm->IsFull());
+
+    StandAt(farm->ExchangePosition());
+    ASSERT_TRUE(StepUntil([&] { return backPack->CountOfThings(wood) >= capacity; }));
+}
+
+TEST_F(MeadowTest, AFarmMakesUpForAnAdAndHiresItsExtraFarmerOnce) {
+    Play();
+    Build("WoodFarm");
+    const auto farm = FindComponent<FarmController>();
+    farm->RewindTime(2);
+    farm->RewindTime(11);
+    StepSeconds(1.5f);
+    EXPECT_EQ(farm->Count(), 3);
+
+    StandAt(farm->Object().Position() + Vec3(0, 0, -2.5f));
+    StepSeconds(1);
+    Press("OnPressReward");
+    WatchAd();
+    StepSeconds(1);
+    EXPECT_EQ(FindComponents<StorageFarmerAIController>().size(), 2u);
+    Replay();
+    StepSeconds(1);
+    EXPECT_EQ(FindComponents<StorageFarmerAIController>().size(), 2u);
+}
+
+TEST_F(MeadowTest, AFactoryBoostLastsOverARestartButNotOverTheLevel) {
+    Play();
+    Build("Sawmill");
+    const auto cycle = [] { return PartOf<FactoryController>("Sawmill")->CalculateProductionTime(); };
+    const float usual = cycle();
+    StandAt(FindObject("Sawmill")->Position() + Vec3(0, 0, -3));
+    StepSeconds(1);
+    Press("OnPressReward");
+    WatchAd();
+    EXPECT_LT(cycle(), usual / 2);
+    Replay();
+    EXPECT_LT(cycle(), usual / 2);
+
+    FindComponent<InGameControllerBase>()->FinishLevel();
+    Replay();
+    EXPECT_EQ(cycle(), usual);
+    CharacterAspectsController::OfPlayer()->AddAspect(AspectType::UpgradeSeveralFactories);
+    EXPECT_LT(cycle(), usual / 2);
+}
+
+TEST_F(MeadowTest, TheRecyclerPaysForEveryFullLineAndKeepsTheRest) {
+    SetRemote("trashInfo", R"({"fullLineValue": 7, "rewardGemsCount": 3})");
+    Play();
+    const int worth = 10 * wood->TrashMerchantWorth, before = Money();
+    backPack->AddDebugThing(wood, 10);
+    StandAt(FindComponent<TrashMerchantController>()->Object().Position());
+    StepSeconds(2);
+    EXPECT_TRUE(backPack->IsEmpty());
+    EXPECT_EQ(Money() - before, worth / 7 * 3);
+    Replay();
+    EXPECT_EQ(FindComponent<TrashMerchantController>()->CurrentValue(), worth % 7);
+}
+
+TEST_F(MeadowTest, ALineThatCouldNeverBeShortOfFullIsRefused) {
+    SetRemote("trashInfo", R"({"fullLineValue": 0})");
+    Play();
+    ExpectError("fullLineValue");
+    EXPECT_EQ(FindComponent<TrashMerchantController>()->FullLineValue(), 100);
+}
+
+TEST_F(MeadowTest, TheTrashCanTakesOnlyFromAPlayerWhoStandsStillAndPaysNothing) {
+    Play();
+    backPack->AddDebugThing(wood, 27);
+    const int before = Money();
+    // Walking into the can keeps the player on its pad.
+    Drag({270, 200}, {270, 300});
+    StandAt(FindComponent<TrashCanTrigger>()->Object().Position() + kForward * 0.7f);
+    StepSeconds(1);
+    EXPECT_EQ(backPack->Count(), 27);
+    Lift();
+    StepSeconds(3);
+    EXPECT_TRUE(backPack->IsEmpty());
+    EXPECT_EQ(Money(), before);
+}
+
+TEST_F(MeadowTest, TheUpgradesPanelIsOpenWhileThePlayerIsWithTheTrader) {
+    Play();
+    const Vec3 start = player->Object().Position();
+    StandAt(FindComponent<MerchantController>()->Object().Position() - kForward * 2.0f);
+    EXPECT_TRUE(FindComponent<UpgradePanelComponent>());
+    StandAt(start);
+    StepSeconds(1);
+    EXPECT_FALSE(FindComponent<UpgradePanelComponent>());
+
+    SetRemote("disableUpgrades", 1);
+    Replay();
+    EXPECT_FALSE(FindComponent<MerchantController>());
+}
+
+TEST(ResellerData, ABatchIsAShareOfTheQuestWithinItsBounds) {
+    struct Case {
+        int remaining;
+        float secondsPerItem;
+        int batch;
+    };
+    for (const Case& each : {Case{100, 5, 60}, {201, 5, 71}, {1000, 5, 110}, {100, 1, 200}, {100, 0, 0}}) {
+        EXPECT_EQ(ResellerData().BatchSize(each.remaining, each.secondsPerItem), each.batch) << each.remaining;
+    }
+}
+
+TEST_F(MeadowTest, TheResellerComesForALongQuestSellsABatchAndLeaves) {
+    SetRemote(
+        "resellerData",
+        R"({"datas": [{"MinTimingToShow": 0, "FromLayer": 0, "MinAdsTiming": 9999, "MaxAdsTiming": 9999, "MaxStorageCount": 200}]})");
+    SetRemote("timingData", R"({"TimeOnFloor": 250})");
+    Play();
+    const auto quests = FindComponent<QuestsController>();
+    const auto isLongQuest = [&] {
+        return static_cast<bool>(quests->ActiveQuest().As<PutResourcesOnMainBuildingQuest>());
+    };
+    for (int skipped = 0; !isLongQuest() && skipped < 20; ++skipped) {
+        quests->ActiveQuest()->FinishImmideatelly();
+        std::ignore = StepUntil(isLongQuest, 5);
+    }
+    ASSERT_TRUE(isLongQuest());
+    const ThingConfig* wanted = quests->ActiveQuest()->ThingConfig();
+
+    auto reseller = FindComponent<ResellerController>();
+    ASSERT_TRUE(StepUntil([&] { return reseller->AbleAddThings(); }, 30));
+    StandAt(FindComponent<ResellerCreatureAI>()->Object().Position() + Vec3(-3, 0, -1));
+    StepSeconds(1);
+    Press("OnPressReward");
+    WatchAd();
+    StepSeconds(4);
+    const int batch = reseller->ItemsPerAsk();
+    EXPECT_GT(batch, 0);
+    EXPECT_EQ(reseller->CountOfThings(wanted), batch);
+
+    Replay();
+    reseller = FindComponent<ResellerController>();
+    EXPECT_EQ(reseller->CountOfThings(wanted), batch);
+    StandAt(FindComponent<ResellerPickZone>()->Object().Position());
+    StepSeconds(3);
+    EXPECT_EQ(backPack->CountOfThings(wanted), std::min(batch, backPack->MaxThingsCount()));
+
+    FindComponent<QuestsController>()->ActiveQuest()->FinishImmideatelly();
+    EXPECT_FALSE(reseller->AbleAddThings());
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<ResellerCreatureAI>(); }, 30));
+}
+
+}  // namespace
+}  // namespace game

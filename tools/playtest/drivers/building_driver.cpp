@@ -1,0 +1,150 @@
+#include "playtest/drivers/building_driver.h"
+
+#include "characters/movement/player_movement.h"
+#include "characters/upgrades/character_upgrades_controller.h"
+#include "characters/upgrades/user_unit.h"
+#include "foundation/game.h"
+#include "foundation/levels/in_game_controller.h"
+#include "interface/upgrades/upgrade_component.h"
+#include "interface/upgrades/upgrade_panel_component.h"
+#include "quests/kinds/upgrade_characteristics_quest.h"
+#include "quests/quests_controller.h"
+#include "world/merchants/merchant_controller.h"
+#include "world/merchants/recycler.h"
+#include "world/mining/mining_unit.h"
+#include "world/patterns/things_pattern.h"
+#include "world/patterns/things_pattern_zone_builder.h"
+#include "world/things/back_pack_controller.h"
+#include "world/things/thing.h"
+
+namespace playtest {
+namespace {
+
+// Game seconds.
+constexpr float kReactionTime = 0.2f;
+constexpr float kPatienceWhenFull = 8;
+constexpr float kLongestErrand = 40;
+
+constexpr float kNearEnoughToMine = 4;
+
+/// The nearest object with such a component that the player can walk to.
+template <class T>
+Ref<SceneObject> NearestReachable(Vec3 from, const Walker& walker) {
+    std::vector<Ref<T>> places = FindComponents<T>();
+    std::erase_if(places, [&](const Ref<T>& place) { return !walker.CanReach(place->Object().Position()); });
+    if (places.empty()) return nullptr;
+    return (*std::ranges::min_element(places, {}, [&](auto& it) { return Distance(it->Object().Position(), from); }))
+        ->Object();
+}
+
+std::string Describe(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
+}
+
+}  // namespace
+
+BuildingDriver::BuildingDriver()
+    : player(FindComponent<UserUnit>()->GetComponent<PlayerMovement>()),
+      backPack(player->GetComponent<BackPackController>()),
+      quests(FindComponent<QuestsController>()),
+      walker(player) {}
+
+void BuildingDriver::Play(Hands& hands) {
+    if (UseUpgradesPanel(hands)) return;
+    if (FindComponent<InGameControllerBase>()->GameState() != GameState::InGame) return hands.Rest();
+
+    const bool isIdle = std::exchange(lastCount, backPack->Count()) == backPack->Count() && !player->HasInput();
+    idleTime = isIdle ? idleTime + Time::Delta() : 0;
+    ChooseErrand();
+    if (errand == Errand::FollowQuest) return FollowQuest(hands);
+    walker.WalkTo(errandPlace->Position(), hands);
+}
+
+std::string BuildingDriver::Progress() const {
+    const Ref<BaseQuest> quest = quests->ActiveQuest();
+    return fmt::format("{} {} {}", quests->GetActiveQuestIndex(), quest ? quest->CurrentValue() : 0,
+                       FindComponent<InGameController>()->MainConstruction()->Pattern()->FillRate());
+}
+
+std::string BuildingDriver::Situation() const {
+    const Ref<BaseQuest> quest = quests->ActiveQuest();
+    OrderedMap<std::string, int> carried;
+    for (const ThingPtr& thing : backPack->MyThings()) ++carried[thing->Config()->Name()];
+    std::string load;
+    for (const auto& [name, count] : carried) load += fmt::format("{}{} {}", load.empty() ? "" : ", ", count, name);
+    return fmt::format(
+        "at {} carrying {}; {}; {}", Describe(player->Object().Position()), load.empty() ? "nothing" : load,
+        quest ? fmt::format("quest {} at {}/{}", quest->QuestName(), quest->CurrentValue(), quest->DestinationValue())
+              : "no quest",
+        errand != Errand::FollowQuest ? "on the way to " + errandPlace->Path()
+        : target                      ? "sent to " + Describe(*target)
+                                      : "sent nowhere");
+}
+
+bool BuildingDriver::UseUpgradesPanel(Hands& hands) {
+    const auto panel = FindComponent<UpgradePanelComponent>();
+    if (!panel) return false;
+    if (errand == Errand::Shop) errand = Errand::FollowQuest;
+
+    // What a quest asks for comes first, and then the least advanced.
+    const auto quest = quests->ActiveQuest().As<UpgradeCharacteristicsQuest>();
+    const CharacterUpgradesController& upgrades = Game::CharacterUpgradesController();
+    const auto rank = [&](const Ref<UpgradeComponent>& card) {
+        const UpgradeType type = card->UpgradeType();
+        return quest && quest->GetUpgradeType() == type ? -1 : upgrades.GetUpgrade(type)->Level();
+    };
+    std::vector<Ref<UpgradeComponent>> cards = panel->Object().GetComponentsInChildren<UpgradeComponent>();
+    std::ranges::stable_sort(cards, {}, rank);
+    for (const Ref<UpgradeComponent>& card : cards) {
+        if (!upgrades.AbleUpgradeCharacteristics(card->UpgradeType(), true)) continue;
+        if (hands.Press(card->MoneyButton())) return true;
+    }
+    return hands.Press(panel->Object().FindNearest("Close")->GetComponent<Button>());
+}
+
+void BuildingDriver::ChooseErrand() {
+    if (errand != Errand::FollowQuest) {
+        const bool isDone = errand == Errand::EmptyBackpack && backPack->IsEmpty();
+        if (isDone || Time::Now() > errandDeadline) errand = Errand::FollowQuest;
+        return;
+    }
+    const Vec3 position = player->Object().Position();
+    if (backPack->IsFull() && idleTime > kPatienceWhenFull) {
+        StartErrand(Errand::EmptyBackpack, NearestReachable<Recycler>(position, walker));
+        return;
+    }
+    // Between two quests is the time to spend, but not the money that a quest of the level is going to ask for.
+    if (std::exchange(lastShoppingQuest, quests->GetActiveQuestIndex()) == quests->GetActiveQuestIndex()) return;
+    const auto isUpgradeToCome = [](const Ref<BaseQuest>& it) {
+        return it.As<UpgradeCharacteristicsQuest>() && !it->IsCompleted();
+    };
+    if (Game::CharacterUpgradesController().AbleUpgradeAny() &&
+        std::ranges::none_of(quests->AllQuests(), isUpgradeToCome)) {
+        StartErrand(Errand::Shop, NearestReachable<MerchantController>(position, walker));
+    }
+}
+
+void BuildingDriver::StartErrand(Errand newErrand, Ref<SceneObject> place) {
+    idleTime = 0;
+    if (!place) return;
+    errand = newErrand;
+    errandPlace = place;
+    errandDeadline = Time::Now() + kLongestErrand;
+}
+
+void BuildingDriver::FollowQuest(Hands& hands) {
+    if (Time::Now() >= nextLookTime) {
+        nextLookTime = Time::Now() + kReactionTime;
+        const Ref<SceneObject> guidance = quests->GuidanceTarget();
+        target = guidance ? std::optional(guidance->Position()) : std::nullopt;
+    }
+    if (!target || IsMiningWhatIsWanted(*target)) return walker.Stand(hands);
+    walker.WalkTo(*target, hands);
+}
+
+bool BuildingDriver::IsMiningWhatIsWanted(Vec3 place) const {
+    const bool isMining = player->GetComponent<MiningUnit>()->CurrentStage() == MiningUnit::MiningStage::Mining;
+    return isMining && !backPack->IsFull() && Distance(place, player->Object().Position()) < kNearEnoughToMine;
+}
+
+}  // namespace playtest

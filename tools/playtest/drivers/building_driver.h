@@ -1,0 +1,48 @@
+#pragma once
+
+#include "playtest/drivers/driver.h"
+#include "playtest/drivers/walker.h"
+
+namespace game {
+class BackPackController;
+class QuestsController;
+}  // namespace game
+
+namespace playtest {
+
+/// Plays a building level by going where the active quest sends the player. It leaves that way only as a person
+/// would: to buy an upgrade that it can afford, or to throw away a backpack full of the wrong things.
+class BuildingDriver : public Driver {
+public:
+    BuildingDriver();
+
+    void Play(Hands& hands) override;
+    std::string Progress() const override;
+    std::string Situation() const override;
+
+private:
+    enum class Errand { FollowQuest, Shop, EmptyBackpack };
+
+    /// Buys what it can while the upgrades panel is open, then closes it. Says whether the panel is open.
+    bool UseUpgradesPanel(Hands& hands);
+    void ChooseErrand();
+    void StartErrand(Errand newErrand, Ref<SceneObject> place);
+    void FollowQuest(Hands& hands);
+    bool IsMiningWhatIsWanted(Vec3 target) const;
+
+    Ref<PlayerMovement> player;
+    Ref<BackPackController> backPack;
+    Ref<QuestsController> quests;
+    Walker walker;
+
+    Errand errand = Errand::FollowQuest;
+    Ref<SceneObject> errandPlace;
+    float errandDeadline = 0;
+    int lastShoppingQuest = -1;
+    std::optional<Vec3> target;
+    float nextLookTime = 0;  ///< When it next looks at the guidance.
+    float idleTime = 0;      ///< Game seconds of standing with nothing going in or out of the backpack.
+    int lastCount = 0;
+};
+
+}  // namespace playtest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/options/game_options.h"
+#include "engine/runtime.h"
+#include "playtest/photographer.h"
+
+namespace playtest {
+
+/// The real game without a window, and a count of what goes wrong in it.
+class Session {
+public:
+    /// Starts the game at that level index, or at the stored one. An empty `shotsFolder` means no drawing at all.
+    Session(const app::Options& options, std::optional<int> firstIndex, const std::filesystem::path& shotsFolder);
+
+    void Frame(float realSeconds);
+
+    /// The number of error-log lines since the last call.
+    int TakeErrors() { return std::exchange(errors, 0); }
+    /// The number of exceptions that the engine has caught.
+    int Exceptions() const { return exceptions; }
+    /// Of every object's place and state, and of the player's progress.
+    static uint64_t StateHash();
+
+private:
+    void OnLogLine(engine::LogLevel level, std::string_view line);
+
+    int errors = 0;
+    int exceptions = 0;
+    engine::Runtime runtime;
+    std::optional<Photographer> photographer;
+};
+
+}  // namespace playtest
