@@ -1,0 +1,137 @@
+#include "engine/camera/camera_director.h"
+#include "engine/input/input.h"
+#include "engine/storage/prefs.h"
+#include "foundation/levels/in_game_controller_base.h"
+#include "interface/hud/game_ui_controller.h"
+#include "quest_yard.h"
+#include "quests/guidance/destination_arrow.h"
+#include "quests/hud/quests_panel.h"
+#include "quests/tutorial/drag_tutorial_block.h"
+#include "world/production/factory_controller.h"
+
+namespace game {
+
+namespace {
+
+class QuestGuidanceTest : public QuestYard {
+protected:
+    static Ref<DestinationArrow> Arrow() { return FindComponent<DestinationArrow>(Inactive::Include); }
+    static std::string LiveCamera() { return FindComponent<CameraDirector>()->Live()->Object().Name(); }
+
+    /// The name of the nearest landmark.
+    static std::string PlaceOf(Ref<SceneObject> target) {
+        if (!target) return "nowhere";
+        const auto distance = [&](const char* path) {
+            return Distance(FindObject("Tree")->Resolve(path)->Position(), target->Position());
+        };
+        return std::ranges::min({"Tree", "MainConstruction", "Sawmill", "Sawmill/Built/Intake",
+                                 "Sawmill/Built/GiveAway", "StairWorks/Built/Intake", "StairWorks/Built/GiveAway"},
+                                {}, distance);
+    }
+};
+
+TEST_F(QuestGuidanceTest, TheNextStepDependsOnWhatIsCarried) {
+    Enter(ShippedFactories(true));
+    BaseQuest& bringStairs = **(quests->AllQuests().end() - 2);
+    const std::tuple<int, int, int, const char*> cases[] = {
+        // Wood, planks, stairs.
+        {0, 0, 0, "Tree"},
+        {3, 0, 0, "Tree"},
+        {4, 0, 0, "Sawmill/Built/Intake"},
+        {0, 4, 0, "StairWorks/Built/Intake"},
+        {0, 1, 3, "StairWorks/Built/Intake"},
+        {26, 1, 0, "StairWorks/Built/Intake"},
+        {0, 0, 4, "MainConstruction"},
+        {26, 0, 1, "MainConstruction"},
+    };
+    for (const auto& [wood, planks, stairs, place] : cases) {
+        backPack->DestroyAll();
+        Give(kWood, wood);
+        Give(kPlank, planks);
+        Give(kStair, stairs);
+        EXPECT_EQ(PlaceOf(bringStairs.FindNextStep().value().target.Transform), place)
+            << wood << " " << planks << " " << stairs;
+    }
+}
+
+TEST_F(QuestGuidanceTest, FinishedItemsAloneNeverLeadToAnInput) {
+    Enter(ShippedFactories(true));
+    quests->AllQuests()[0]->FinishImmideatelly();
+    AwaitQuest(1);
+    Give(kPlank, 3);
+    EXPECT_EQ(PlaceOf(quests->GuidanceTarget()), "Tree");
+}
+
+TEST_F(QuestGuidanceTest, TheArrowServesOnlyTheActiveQuestAndOnlyAsFarAsTheRemoteDataSays) {
+    SetRemote("arrowData", R"({"questsInfo": [{"levelName": "Yard", "toQuest": 3}]})");
+    Enter();
+    StepSeconds(2);
+    EXPECT_EQ(PlaceOf(Arrow()->Target()), "Tree");
+    EXPECT_LT(Angle(Arrow()->Object().Forward(), {-1, 0, -1}), 15);
+    Give(kWood, 8);
+    AwaitQuest(1);
+    EXPECT_EQ(PlaceOf(Arrow()->Target()), "Sawmill");
+
+    // The third quest is done before its turn, and must not steer after it.
+    FindObject("Sawmill")->FindChild("Built")->SetActive(true);
+    quests->ActiveQuest()->FinishImmideatelly();
+    AwaitQuest(3);
+    Give(kWood, 1);
+    EXPECT_EQ(PlaceOf(Arrow()->Target()), "Sawmill/Built/Intake");
+    quests->ActiveQuest()->FinishImmideatelly();
+    AwaitQuest(4);
+    EXPECT_FALSE(Arrow()->Object().IsActive());
+}
+
+TEST_F(QuestGuidanceTest, TheSimpleArrowPointsAtTheQuestsOwnPlace) {
+    SetRemote("arrowData", R"({"arrowType": 1, "questsInfo": [{"levelName": "Yard"}]})");
+    SetRemote("skipAllCollectQuests", 1);
+    Enter();
+    EXPECT_EQ(PlaceOf(Arrow()->Target()), "Sawmill");
+    EXPECT_EQ(PlaceOf(quests->GuidanceTarget()), "Tree");
+}
+
+TEST_F(QuestGuidanceTest, TheRowShowsTheTargetUntilTheScreenIsTouched) {
+    Enter();
+    Press("ShowTarget");
+    StepSeconds(0.5f);
+    EXPECT_EQ(LiveCamera(), "QuestCamera");
+    Input::PressFinger(0, {200, 200});
+    StepSeconds(0.15f);
+    EXPECT_EQ(LiveCamera(), "PlayerCamera");
+}
+
+TEST_F(QuestGuidanceTest, TheFirstLevelOpensWithTheIntroAndShowsTheSiteAfterItsFirstQuest) {
+    guide = "Level/FirstGuide";
+    Enter();
+    const Ref<GameUIController> screen = GameUIController::Instance();
+    EXPECT_EQ(LiveCamera(), "IntroCamera");
+    EXPECT_FALSE(screen->QuestsPanel()->ActiveQuest());
+    ASSERT_TRUE(StepUntil([] { return FindComponent<InGameControllerBase>()->GameState() == GameState::InGame; }));
+    EXPECT_TRUE(Prefs::HasKey("PP_Intr"));
+
+    ASSERT_TRUE(StepUntil([&] { return screen->DragTutorial()->Object().IsActive(); }));
+    EXPECT_EQ(screen->QuestsPanel()->ActiveQuest(), quests->ActiveQuest());
+    Drag({270, 300}, {270, 400});
+    StepSeconds(1);
+    Lift();
+    EXPECT_FALSE(screen->DragTutorial()->Object().IsActive());
+
+    Give(kWood, 8);
+    StepSeconds(8);
+    EXPECT_EQ(LiveCamera(), "MainBuildingCamera");
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 0);
+    Press("OnPressContinue");
+    AwaitQuest(1);
+    EXPECT_EQ(LiveCamera(), "PlayerCamera");
+
+    StepSeconds(4);
+    Restart();
+    Enter();
+    EXPECT_EQ(LiveCamera(), "PlayerCamera");
+    EXPECT_EQ(GameUIController::Instance()->QuestsPanel()->ActiveQuest(), quests->AllQuests()[1]);
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "engine/storage/prefs.h"
+#include "foundation/levels/in_game_controller.h"
+#include "foundation/player/player_money_controller.h"
+#include "quest_yard.h"
+#include "world/buildings/buildable_construction.h"
+#include "world/buildings/building.h"
+#include "world/patterns/things_pattern.h"
+#include "world/patterns/things_pattern_zone_builder.h"
+
+namespace game {
+
+namespace {
+
+class QuestProgressTest : public QuestYard {
+protected:
+    static constexpr int kReward = 100 / 13;
+
+    static Building& Named(std::string_view name) { return *FindObject(name)->GetComponent<Building>(); }
+    static int Money() { return Game::PlayerMoneyController().MoneyCount(); }
+    void Finish(int index) { quests->AllQuests()[index]->FinishImmideatelly(); }
+};
+
+TEST_F(QuestProgressTest, ARowPaysOnceAndMovesOnToAQuestThatCountsWhatIsCarried) {
+    Enter();
+    const int before = Money();
+    Give(kWood, 7);
+    backPack->DestroyAll();
+    EXPECT_EQ(quests->ActiveQuest()->CurrentValue(), 7);
+    Give(kWood, 6);
+    AwaitQuest(1);
+    EXPECT_EQ(Money() - before, kReward);
+
+    Named("Sawmill").Construction()->ThingsPattern()->ForceFill();
+    AwaitQuest(3);
+    StepSeconds(3);
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 3);
+    EXPECT_EQ(Money() - before, 3 * kReward);
+}
+
+TEST_F(QuestProgressTest, AQuestDoneAheadPaysForThoseBeneathItAndIsPassedOver) {
+    Enter();
+    const int before = Money();
+    Finish(4);
+    StepSeconds(3);
+    EXPECT_EQ(Money() - before, 4 * kReward) << "its own, two collect quests and the sawmill, but not the active one";
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 0);
+    Finish(0);
+    AwaitQuest(5);
+
+    std::string started;
+    for (const Json& event : AnalyticsEvents("level_started")) started += event.Dump();
+    EXPECT_THAT(started,
+                testing::ContainsRegex("00_CreateFactory-FACTORY_SAWMILL.*01_PutResourcesOnMain.*02_CreateFactory"));
+    EXPECT_EQ(Prefs::GetInt("PP_Aqtx"), 2);
+}
+
+TEST_F(QuestProgressTest, ARestartResumesTheSameQuestAtTheSameValueAndReward) {
+    Enter();
+    Give(kWood, 8);
+    AwaitQuest(1);
+    backPack->DestroyAll();
+    Named("Sawmill").Construction()->ThingsPattern()->ForceFill();
+    AwaitQuest(2);
+    Give(kWood, 3);
+    StepSeconds(4);
+    // 13 quests: 8 and paid, 1 and paid, 3, then zeros.
+    EXPECT_EQ(Prefs::GetString("PP_qsaYard"), "DQAIAAEBAAEDAAAA" + std::string(39, 'A') + "=");
+
+    Restart();
+    Enter();
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 2);
+    EXPECT_EQ(quests->ActiveQuest()->CurrentValue(), 3);
+    EXPECT_EQ(quests->ActiveQuest()->CompletionReward(), kReward);
+
+    FindComponent<InGameController>()->FinishLevel();
+    EXPECT_FALSE(Prefs::HasKey("PP_qsaYard"));
+    EXPECT_FALSE(Prefs::HasKey("rewWaYard"));
+}
+
+TEST_F(QuestProgressTest, ADamagedOrMismatchedRecordCountsAsNone) {
+    for (const char* record : {"DQAIAAEB", "AQAIAAE=", "DQ==", "not base64!"}) {
+        Restart();
+        Prefs::SetString("PP_qsaYard", record);
+        Enter();
+        EXPECT_EQ(quests->GetActiveQuestIndex(), 0) << record;
+        EXPECT_EQ(quests->ActiveQuest()->CurrentValue(), 0) << record;
+    }
+    EXPECT_LE(TakeErrors().size(), 1u);
+}
+
+TEST_F(QuestProgressTest, BuildingsAreLockedByModeAndHiddenUntilTheirStage) {
+    stages =
+        R"([{"CompleteThings": [{"Thing": "Things/Block-Wood Processed", "Factor": 0.5}, {"Thing": "Things/Block-Stair", "Factor": 0.5}]}])";
+    for (const auto& [mode, locked] : {std::pair("ByChain", true), {"ByStage", false}, {"WithoutLock", false}}) {
+        SetRemote("questsBuildingsLockMode", mode);
+        Restart();
+        Enter();
+        EXPECT_FALSE(Named("Sawmill").IsLocked()) << mode;
+        EXPECT_EQ(Named("StairWorks").IsLocked(), locked) << mode;
+        EXPECT_FALSE(Named("StairWorks").IsHideaded()) << mode;
+    }
+}
+
+TEST_F(QuestProgressTest, TheNextStageOpensItsBuildingsAndItsItems) {
+    SetRemote("questsBuildingsLockMode", "ByStage");
+    Enter();
+    const Ref<ThingsPattern> hut = FindComponent<InGameController>()->MainConstruction()->Pattern();
+    EXPECT_TRUE(Named("StairWorks").IsLocked() && Named("StairWorks").IsHideaded());
+    EXPECT_TRUE(hut->AllowToGrabThings()->contains(Item(kPlank)));
+    EXPECT_FALSE(hut->AllowToGrabThings()->contains(Item(kStair)));
+
+    Finish(4);
+    Finish(0);
+    AwaitQuest(5);
+    EXPECT_FALSE(Named("StairWorks").IsLocked() || Named("StairWorks").IsHideaded());
+    EXPECT_TRUE(hut->AllowToGrabThings()->contains(Item(kStair)));
+}
+
+}  // namespace
+
+}  // namespace game
