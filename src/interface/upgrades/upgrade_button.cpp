@@ -57,7 +57,9 @@ bool UpgradeButton::ShowLook() {
 }
 
 std::string UpgradeButton::GainText(float gain) const {
-    return CountsSlots() ? WithValue(Keys::CURRENT_SLOTS, gain, false) : "+" + PercentText(gain * kWhole);
+    if (CountsSlots()) return WithValue(Keys::CURRENT_SLOTS, gain, false);
+    // A factory gains by a shorter cycle, so its step is negative.
+    return "+" + PercentText(std::abs(gain) * kWhole);
 }
 
 void UpgradeButton::ShowNewValue() {
