@@ -54,7 +54,8 @@ TEST_F(MiningTest, AMinerInReachTurnsToTheBlockAndStrikesOnTheBeat) {
 }
 
 TEST_F(MiningTest, TheExtraChanceAddsItsShareOfItems) {
-    SetRemote("upgradesRemoteData", R"({"upgradesInfo": [{"name": "Mine Chance", "Levels": [{"Value": 1.25}]}]})");
+    SetRemote("upgradesRemoteData",
+              R"({"useRemoteUpgrades": true, "upgradesInfo": [{"name": "Mine Chance", "Levels": [{"Value": 1.25}]}]})");
     Play(R"({"template": "Mining/Tree", "Durability": {"maxDurability": 400}})",
          R"("UserUnit": {"allowedUpgrades": ["MineExtraChance"]}, "MiningUnit": {"miningTime": 0},)");
     std::vector<int> counts;

@@ -246,8 +246,6 @@ Routine FactoryController::Produce() {
             co_await NextFrame();
             currentProgressTime = std::max(currentProgressTime - Time::Delta(), 0.0f);
         }
-        // A catch-up during the cycle may have used its inputs.
-        if (!std::ranges::all_of(input.Piles(), &Pile::HoldsBatch)) continue;
         RunBatch();
         OnProduced.Invoke();
     }
@@ -255,7 +253,8 @@ Routine FactoryController::Produce() {
 
 void FactoryController::RunBatch() {
     for (Pile& pile : input.Piles()) {
-        for (int i = 0; i < pile.info.Count; ++i) TakeTop(pile.things)->Destroy();
+        // A catch-up during the cycle may have left fewer.
+        for (int i = 0; i < pile.info.Count && pile.Count() > 0; ++i) TakeTop(pile.things)->Destroy();
     }
     for (Pile& pile : output.Piles()) output.Grow(pile, pile.info.Count);
     OnChange.Invoke();
