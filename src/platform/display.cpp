@@ -1,6 +1,9 @@
 #include "platform/display.h"
 
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/screen.h"
 #include "engine/render/render_system.h"
@@ -11,8 +14,22 @@ namespace platform {
 
 using namespace engine;
 
+namespace {
+
+/// A software rasteriser frees and allocates megabytes in every frame. Handing them back to the system each time, and
+/// faulting them in again, can cost more than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+}  // namespace
+
 Display::Display(const WindowOptions& options)
     : window(options), drawer(std::make_unique<gl::FrameDrawer>()), canvas(std::make_unique<gl::RenderTarget>()) {
+    KeepFreedMemory();
     Screen::SetSize(options.offscreen ? Vec2(options.width, options.height) : window.PixelSize());
     if (!options.offscreen) Rendering().SetDevice(this);
 }

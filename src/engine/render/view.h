@@ -6,6 +6,14 @@
 
 namespace engine {
 
+inline constexpr std::array<Vec2, 4> kClipCorners{{{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
+
+/// The world point behind a point of the picture, at a depth from -1 on the near plane to 1 on the far one.
+inline Vec3 Unproject(const Mat4& clipToWorld, Vec2 point, float depth) {
+    const Vec4 world = clipToWorld * Vec4(point, depth, 1);
+    return Vec3(world) / world.w;
+}
+
 /// The space that a projection shows.
 class Frustum {
 public:

@@ -48,6 +48,12 @@ GLenum ColorFormatOf(GLuint framebuffer) {
     return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
+bool SeesAboveHorizon(const Mat4& clipToWorld) {
+    return std::ranges::any_of(kClipCorners, [&](Vec2 corner) {
+        return Unproject(clipToWorld, corner, 0).y > Unproject(clipToWorld, corner, -1).y;
+    });
+}
+
 }  // namespace
 
 FrameDrawer::FrameDrawer() {
@@ -156,9 +162,12 @@ void FrameDrawer::DrawBackdrop(const Frame& frame, const CameraPicture& picture,
         ++calls;
     }
 
+    // Below the horizon there is only the fog's colour, which the picture was cleared to.
+    const Mat4 clipToWorld = glm::inverse(glm::translate(picture.view.worldToClip, picture.view.position));
+    if (!SeesAboveHorizon(clipToWorld)) return;
     Apply({.depthWrite = false, .cull = GL_NONE});
     const Program& program = programs.Use(kSkyShader);
-    program.Set("clipToWorld", glm::inverse(glm::translate(picture.view.worldToClip, picture.view.position)));
+    program.Set("clipToWorld", clipToWorld);
     program.Set("top", Rgb(sky.top));
     program.Set("horizon", Rgb(sky.horizon));
     glBindVertexArray(noVertices);

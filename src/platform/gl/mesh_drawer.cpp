@@ -16,6 +16,10 @@ bool CanMerge(const MeshBatch& batch) {
     return !sways && batch.key.mesh->Data().vertices.size() * batch.instances.size() <= kLargestMergedBatch;
 }
 
+bool IsAnimated(const Material& material) {
+    return material.sway != 0 || material.scroll != Vec2(0) || Rgb(material.shimmer) != kZero;
+}
+
 Color32 Multiply(Color32 x, Color32 y) {
     const auto channel = [](int a, int b) { return static_cast<uint8_t>(a * b / 255); };
     return {channel(x.r, y.r), channel(x.g, y.g), channel(x.b, y.b), channel(x.a, y.a)};
@@ -131,7 +135,8 @@ void MeshDrawer::Prepare(const BatchKey& key, bool textured, const Pass& pass) {
     const Material* material = key.material;
     const int layer = material ? surfaces.LayerOf(material->texture) : 0;
     const bool samples = pass.shader == &kMeshShader && (textured || layer > 0);
-    const Program& program = programs.Use(*pass.shader, {true, samples, pass.shadowTaps});
+    const Program& program =
+        programs.Use(*pass.shader, {true, samples, material && IsAnimated(*material), pass.shadowTaps});
     program.Set("sway", material ? material->sway : 0);
     program.Set("shimmerAndGlow", material ? Vec4(Rgb(material->shimmer), material->glow) : Vec4());
     program.Set("scrollAndLayer", material ? Vec3(material->scroll, layer) : Vec3());

@@ -18,8 +18,9 @@ using InfoLog = std::array<char, 1024>;
 void Attach(GLuint program, GLenum stage, std::string_view body, Variant variant) {
     const std::string text = fmt::format(
         "#version 300 es\n#define VERTEX {:d}\n#define INSTANCED {:d}\n#define TEXTURED {:d}\n"
-        "#define SHADOW_TAPS {}\n{}{}",
-        stage == GL_VERTEX_SHADER, variant.instanced, variant.textured, variant.shadowTaps, kCommonSource, body);
+        "#define ANIMATED {:d}\n#define SHADOW_TAPS {}\n{}{}",
+        stage == GL_VERTEX_SHADER, variant.instanced, variant.textured, variant.animated, variant.shadowTaps,
+        kCommonSource, body);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &start, nullptr);

@@ -14,6 +14,7 @@ namespace platform::gl {
 struct Variant {
     bool instanced = false;
     bool textured = false;
+    bool animated = false;
     int shadowTaps = 0;
 
     auto operator<=>(const Variant&) const = default;

@@ -42,8 +42,10 @@ vec3 ToWorld(vec4 local) {
 
 vec4 WorldPosition() {
     vec3 world = ToWorld(vec4(position, 1.0));
+#if ANIMATED
     float gust = time * 1.7 + rowX.w * 0.6 + rowZ.w * 0.45;
     world.xz += sin(vec2(gust, gust * 0.73 + 1.0)) * vec2(1.0, 0.5) * (sway * max(position.y, 0.0));
+#endif
     return vec4(world, 1.0);
 }
 
@@ -61,7 +63,7 @@ float Sunlit(vec3 at) {
 #elif SHADOW_TAPS == 1
     return texture(shadowMap, at);
 #else
-    vec3 a = vec3(0.75, 0.35, 0.0) * shadowTexel;
+    vec3 a = vec3(0.85, 0.4, 0.0) * shadowTexel;
     vec3 b = vec3(-a.y, a.x, 0.0);
     return 0.25 * (texture(shadowMap, at + a) + texture(shadowMap, at - a) +
                    texture(shadowMap, at + b) + texture(shadowMap, at - b));
@@ -74,48 +76,54 @@ const ShaderSource kMeshShader = {R"glsl(
 uniform vec4 shimmerAndGlow;
 uniform vec3 scrollAndLayer;  // a layer above 0 replaces the mesh's own
 
-out vec4 shadeAndAlpha;
-out vec4 sunAndFog;
+// The linker drops the outputs that a variant does not read.
+out vec4 lightAndFog;
+out vec3 sunlight;
 out vec3 shadowPoint;
-#if TEXTURED
-out vec3 texturePoint;
-#endif
+out vec2 texturePoint;
+flat out vec2 layerAndAlpha;
 
 void main() {
     vec4 world = WorldPosition();
     vec3 normal = WorldNormal();
     vec4 albedo = color * tint;
     float glow = max(normalAndGlow.w, shimmerAndGlow.a);
-    float gleam = 0.5 + 0.5 * sin(dot(world.xyz, vec3(2.1, 3.3, 1.7)) - time * 4.0);
 
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.05 * normal.x);
     float facing = max(dot(normal, toSun.xyz), 0.0);
     vec3 sun = sunColor.rgb * facing * (2.0 - facing);  // rounded off, which keeps walls bright under a high sun
-    shadeAndAlpha = vec4(albedo.rgb * mix(ambient, vec3(1.0), glow) + shimmerAndGlow.rgb * gleam * gleam, albedo.a);
-    sunAndFog = vec4(albedo.rgb * sun * (1.0 - glow), dot(fogPlane, world));
-    shadowPoint = (worldToShadow * (world + vec4(normal * toSun.w, 0.0))).xyz;
-#if TEXTURED
-    texturePoint = vec3(uvAndLayer.xy + fract(scrollAndLayer.xy * time),
-                        scrollAndLayer.z > 0.0 ? scrollAndLayer.z : uvAndLayer.z);
+    vec3 shade = albedo.rgb * mix(ambient, vec3(1.0), glow);
+    texturePoint = uvAndLayer.xy;
+#if ANIMATED
+    float gleam = 0.5 + 0.5 * sin(dot(world.xyz, vec3(2.1, 3.3, 1.7)) - time * 4.0);
+    shade += shimmerAndGlow.rgb * gleam * gleam;
+    texturePoint += fract(scrollAndLayer.xy * time);
 #endif
+    sunlight = albedo.rgb * sun * (1.0 - glow);
+    lightAndFog = vec4(shade + sunlight, dot(fogPlane, world));
+    shadowPoint = (worldToShadow * (world + vec4(normal * toSun.w, 0.0))).xyz;
+    layerAndAlpha = vec2(scrollAndLayer.z > 0.0 ? scrollAndLayer.z : uvAndLayer.z, albedo.a);
     gl_Position = worldToClip * world;
 }
 )glsl",
                                   R"glsl(
-in vec4 shadeAndAlpha;
-in vec4 sunAndFog;
-in vec3 shadowPoint;
-#if TEXTURED
-in vec3 texturePoint;
 uniform sampler2DArray surfaces;
-#endif
+
+in vec4 lightAndFog;
+in vec3 sunlight;
+in vec3 shadowPoint;
+in vec2 texturePoint;
+flat in vec2 layerAndAlpha;
 
 void main() {
-    vec4 lit = shadeAndAlpha + vec4(sunAndFog.rgb * Sunlit(shadowPoint), 0.0);
-#if TEXTURED
-    lit *= texture(surfaces, texturePoint);
+    vec4 lit = vec4(lightAndFog.rgb, layerAndAlpha.y);
+#if SHADOW_TAPS > 0
+    lit.rgb -= sunlight * (1.0 - Sunlit(shadowPoint));
 #endif
-    pixel = vec4(mix(lit.rgb, fogColor.rgb, clamp(sunAndFog.a, 0.0, 1.0)), lit.a);
+#if TEXTURED
+    lit *= texture(surfaces, vec3(texturePoint, layerAndAlpha.x));
+#endif
+    pixel = vec4(mix(lit.rgb, fogColor.rgb, clamp(lightAndFog.a, 0.0, 1.0)), lit.a);
 }
 )glsl"};
 
@@ -214,8 +222,8 @@ in vec3 direction;
 
 void main() {
     float height = normalize(direction).y;
-    vec3 sky = mix(horizon, top, smoothstep(0.0, 0.4, abs(height)));
-    pixel = vec4(mix(fogColor.rgb, sky, smoothstep(0.0, 0.08, abs(height))), 1.0);
+    vec3 sky = mix(horizon, top, smoothstep(0.0, 0.4, height));
+    pixel = vec4(mix(fogColor.rgb, sky, smoothstep(0.0, 0.08, height)), 1.0);
 }
 )glsl"};
 
@@ -256,7 +264,7 @@ void main() {
     picture.rgb = mix(picture.rgb, vec3(dot(picture.rgb, vec3(0.3, 0.59, 0.11))), edges.w);
 
     float blur = length(vec2(dFdx(texel.a), dFdy(texel.a))) * 1.2 + edges.z + 0.0001;
-    vec2 inside = clamp((texel.a - edges.xy) / blur + 0.5, 0.0, 1.0);
+    vec2 inside = clamp((texel.a - edges.xy) / min(vec2(blur), edges.xy + 0.0001) + 0.5, 0.0, 1.0);
     pixel = edges.x > 0.0 ? mix(outlineColor * inside.y, fill, inside.x) : picture;
 }
 )glsl"};

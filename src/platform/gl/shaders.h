@@ -4,7 +4,7 @@
 
 namespace platform::gl {
 
-/// The two stages of a program. Both are compiled after `kCommonSource`.
+/// The two stages of a program. Both are compiled after the macros of a `Variant` and `kCommonSource`.
 struct ShaderSource {
     std::string_view vertex;
     std::string_view fragment;
@@ -13,10 +13,10 @@ struct ShaderSource {
 /// Declares the `Scene` uniform block, which `SceneUniforms` mirrors.
 extern const std::string_view kCommonSource;
 
-extern const ShaderSource kMeshShader;  ///< Reads `TEXTURED` and `SHADOW_TAPS`.
+extern const ShaderSource kMeshShader;
 extern const ShaderSource kShadowShader;
 extern const ShaderSource kOutlineShader;
-extern const ShaderSource kWaterShader;  ///< Reads `SHADOW_TAPS`.
+extern const ShaderSource kWaterShader;
 extern const ShaderSource kSkyShader;
 extern const ShaderSource kSpriteShader;
 

@@ -12,11 +12,6 @@ constexpr float kCasterReach = 30;
 /// What is higher than this above the floor is rare, and is not worth the map's sharpness.
 constexpr float kReceiverHeight = 16;
 
-Vec3 Unproject(const Mat4& clipToWorld, Vec2 corner, float depth) {
-    const Vec4 point = clipToWorld * Vec4(corner, depth, 1);
-    return Vec3(point) / point.w;
-}
-
 /// The stretch of one edge of the view's frustum along which shadows are wanted.
 std::array<Vec3, 2> ShadowedEdge(const View& view, const Mat4& clipToWorld, Vec2 corner, float distance, float floor) {
     const Vec3 near = Unproject(clipToWorld, corner, -1);
@@ -35,7 +30,7 @@ ShadowVolume FitShadowVolume(const View& view, Vec3 sunDirection, float distance
     const Mat4 clipToWorld = glm::inverse(view.worldToClip);
 
     Bounds seen{Vec3(INFINITY), Vec3(-INFINITY)};
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+    for (const Vec2& corner : kClipCorners) {
         for (const Vec3& point : ShadowedEdge(view, clipToWorld, corner, distance, floor)) {
             seen.Include(TransformPoint(worldToSun, point));
         }
