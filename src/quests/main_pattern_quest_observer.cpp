@@ -6,8 +6,6 @@
 
 namespace game {
 
-REGISTER_TYPE(MainPatternQuestObserver);
-
 void MainPatternQuestObserver::OnCreate() {
     pattern = Object().GetComponentInChildren<ThingsPattern>();
     questsController = FindComponent<QuestsController>();

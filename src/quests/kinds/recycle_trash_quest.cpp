@@ -62,7 +62,9 @@ void RecycleTrashQuest::StopWorkWithArrowUsual() {
 std::optional<QuestStep> RecycleTrashQuest::StepFor(const game::ThingConfig* thing) {
     const CollectResourceQuestResult trader = *GetQuestTarget();
     const int enough = std::min(trashConfig->ThingsToShowArrow, destinationValue - CurrentValue());
-    if (backPackController->Count() >= enough) return QuestStep{trader};
+    // Once it leads to the trader it stays, or it would send the player away in the middle of the sale.
+    hasLoad = backPackController->Count() >= (hasLoad ? 1 : enough);
+    if (hasLoad) return QuestStep{trader};
 
     const Vec3 player = backPackController->Object().Position();
     const Ref<MiningController> miningController = FindComponent<MiningController>();

@@ -35,6 +35,7 @@ private:
     Ref<TrashMerchantController> merchant;
     Ref<BackPackController> backPackController;
     Ref<SceneObject> anchorTransform;
+    bool hasLoad = false;
 };
 
 }  // namespace game
