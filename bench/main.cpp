@@ -11,8 +11,8 @@ namespace {
 
 // Memory is measured first, while the process has not yet drawn anything.
 const std::vector<std::pair<std::string, void (*)()>> kBenchmarks{
-    {"flights", bench::MeasureFlights},
-    {"cubes", bench::MeasureCubes},
+    {"play", bench::MeasurePlay},       {"reloads", bench::MeasureReloads}, {"drawing", bench::MeasureDrawing},
+    {"flights", bench::MeasureFlights}, {"cubes", bench::MeasureCubes},
 };
 
 }  // namespace

@@ -21,13 +21,13 @@ void LogProblems(LogLevel level, std::string_view line) {
 
 }  // namespace
 
-Session::TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "stackstead-bench-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
     path = name;
 }
 
-Session::TemporaryFolder::~TemporaryFolder() {
+TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
 }

@@ -4,6 +4,15 @@
 
 namespace bench {
 
+/// A new folder that is removed with its contents.
+struct TemporaryFolder {
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    std::filesystem::path path;
+};
+
 /// One run of the whole game, on a fresh data folder on disk, ready for a scene to be loaded.
 class Session {
 public:
@@ -18,13 +27,6 @@ public:
     void LoadLevel(int index);
 
 private:
-    struct TemporaryFolder {
-        TemporaryFolder();
-        ~TemporaryFolder();
-
-        std::filesystem::path path;
-    };
-
     TemporaryFolder data;
     engine::Runtime runtime;
 };

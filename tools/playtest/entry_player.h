@@ -7,6 +7,7 @@ namespace playtest {
 struct PlayOptions {
     float frameSeconds = 1.0f / 60;
     bool verbose = false;  ///< Tells what the player is doing, every few game seconds.
+    bool quiet = false;    ///< Leaves the line of JSON out.
 };
 
 /// Plays the entry at the player's level index until the index has moved on, or the playtest is stuck. Prints the

@@ -11,8 +11,9 @@ class Session {
 public:
     /// Starts the game at that level index, or at the stored one. An empty `shotsFolder` means no drawing at all.
     Session(const app::Options& options, std::optional<int> firstIndex, const std::filesystem::path& shotsFolder);
+    virtual ~Session() = default;
 
-    void Frame(float realSeconds);
+    virtual void Frame(float realSeconds);
 
     /// The number of error-log lines since the last call.
     int TakeErrors() { return std::exchange(errors, 0); }
