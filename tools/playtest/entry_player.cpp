@@ -8,6 +8,7 @@
 #include "foundation/player/player_data.h"
 #include "playtest/drivers/building_driver.h"
 #include "playtest/drivers/map_driver.h"
+#include "playtest/drivers/race_driver.h"
 #include "playtest/prompts.h"
 
 namespace playtest {
@@ -21,7 +22,7 @@ constexpr float kLookPeriod = 5;
 std::unique_ptr<Driver> MakeDriver(GameType type) {
     switch (type) {
         case GameType::BuildingGame: return std::make_unique<BuildingDriver>();
-        case GameType::BridgeGame: break;
+        case GameType::BridgeGame: return std::make_unique<RaceDriver>();
         case GameType::MapMeta: return std::make_unique<MapDriver>();
     }
     throw std::logic_error("no driver plays this kind of level");
