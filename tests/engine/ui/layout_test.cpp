@@ -75,7 +75,7 @@ TEST_F(LayoutTest, AColumnGrowsWithItsWrappedText) {
     EXPECT_FLOAT_EQ(RectOf("Window").Size().y, 100);
 
     const Ref<Label> label = FindComponent<Label>();
-    label->SetText("Windmill lighthouse balloon");
+    label->SetText("Cottage castle rocket");
     Step();
     EXPECT_FLOAT_EQ(RectOf("Window").Size().y, 220);
     EXPECT_EQ(label->Layout().glyphs[0].fontSize, 50);

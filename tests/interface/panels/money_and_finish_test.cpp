@@ -71,7 +71,7 @@ TEST_F(FinishPanelTest, PaysOnceAndMultipliesOnlyForAWatchedAd) {
     EXPECT_EQ(Money(), reward);
     EXPECT_EQ(screen->MoneyBlock()->CurrentCount(), 0);
     EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 1);
-    EXPECT_THAT(Texts(*screen->FinishPanel()), HasSubstr(fmt::format("Level 1|+{}|", reward)));
+    EXPECT_THAT(Texts(*screen->FinishPanel()), HasSubstr(fmt::format("Level 1|Complete!|+{}|", reward)));
     EXPECT_FALSE(FindButton("LoadNextLevel"));
 
     Press("MultiplyReward");

@@ -15,9 +15,11 @@ protected:
         WriteContent("assets/Configs/CharacterUpgradesConfig.json", R"({"upgrades": [
             {"UpgradeType": "Speed", "UpgradeLevels": [{"Value": 0.125}, {"Value": 0.135, "Cost": 10}]},
             {"UpgradeType": "Backpack", "UpgradeLevels": [{"Value": 0}, {"Value": 9, "Cost": 20}]},
+            {"UpgradeType": "MineExtraChance", "UpgradeLevels": [{"Value": 0}]},
             {"UpgradeType": "FactorySpeed", "UpgradeLevels": [{"Value": 1}, {"Value": 0.9, "Cost": 30}, {"Value": 0.8, "Cost": 40}]},
             {"UpgradeType": "FarmCapacity", "UpgradeLevels": [{"Value": 3}, {"Value": 5, "Cost": 50}]}]})");
         ScreenTest::SetUp();
+        SetRemote("rewardedInfo", R"({"UseUpgradeAds": false})");
     }
 
     void Open(int money, bool older = false) {
@@ -90,6 +92,7 @@ TEST_F(UpgradePanelsTest, AnEmptyBonusListPaysNothing) {
 TEST_F(UpgradePanelsTest, TheOlderPanelSellsByTheSameRulesAndStaysOpen) {
     Open(25, true);
     EXPECT_EQ(Card(UpgradeType::Backpack), "Slots <color=#22B1C3>27|Lvl 1|+9 slots|20");
+    EXPECT_THAT(Card(UpgradeType::FactorySpeed), HasSubstr("|+10%|"));
     Buy(UpgradeType::Backpack);
     EXPECT_EQ(Card(UpgradeType::Backpack), "Slots <color=#22B1C3>36|Lvl 2");
     EXPECT_THAT(Texts(*panel), HasSubstr("Upgrades|5|"));

@@ -12,6 +12,7 @@ constexpr int kRasterEm = 192;  ///< Pixels to the em at which outlines are meas
 constexpr int kReduction = 3;
 constexpr int kPadding = static_cast<int>(Font::kFieldRange * kRasterEm) + 1;
 constexpr float kTracking = 0.03f;  ///< Room for the weight that labels add to every stroke.
+constexpr float kWordGap = 0.09f;   ///< Added to a space, so that outlines keep words apart.
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -71,7 +72,7 @@ float Font::Advance(char32_t character) {
     if (isNew) {
         int advance = 0;
         TTF_GlyphMetrics32(face->font, character, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = static_cast<float>(advance) / kRasterEm + kTracking;
+        entry->second = static_cast<float>(advance) / kRasterEm + (character == U' ' ? kWordGap : kTracking);
     }
     return entry->second;
 }
