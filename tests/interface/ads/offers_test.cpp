@@ -1,3 +1,4 @@
+#include "characters/aspects/aspect_config.h"
 #include "characters/aspects/character_aspects_controller.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
@@ -63,11 +64,17 @@ TEST_P(OffersTest, Boosts) {
 
 TEST_P(OffersTest, OfferWindow) {
     Enter();
-    Player().SetPosition(FindObject("Truffle")->Position() + Vec3(1, 0, 0));
-    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(FindComponent<AdsItemPanel>()); }));
+    const Ref<AdsItemPanel> window = FindComponent<AdsItemPanel>(Inactive::Include);
+    window->SetAdsInfo(Assets::Load<AspectConfig>("Aspects/RidingAnimal"), CharacterAspectsController::OfPlayer(),
+                       RewardType::PigMount);
+    Conditions().adsAvailable = false;
+    window->Show();
+    Press("OnPressShowAds");
+    EXPECT_TRUE(FindObject("AdsNotReady"));
+    Conditions().adsAvailable = true;
     EXPECT_EQ(FindObject("Duration")->GetComponentInChildren<Label>()->Text(), "3 min");
     ExpectOnlyAPaidPressGrants("OnPressShowAds", std::bind_front(Has, RidingAnimal));
-    EXPECT_FALSE(FindComponent<AdsItemPanel>());
+    EXPECT_FALSE(window->IsActive());
 }
 
 TEST_P(OffersTest, Generator) {
@@ -126,9 +133,9 @@ TEST_F(BoostsPanelTest, ButtonsCloseUpOverARunningAspectAndFoldAway) {
     EXPECT_TRUE(FindButton("PigBoost"));
 }
 
-class MiningInterstitialTest : public LevelTest {
+class CatchUpTest : public LevelTest {
 protected:
-    MiningInterstitialTest() {
+    CatchUpTest() {
         WriteContent("assets/Configs/InterstitialsConfig.json",
                      R"({"InterstitialsInfo": {"firstInterstitialAppear": 0, "showOnMine": true}})");
         WriteContent("assets/Configs/AdsFadeConfig.json", R"({"AdsFadeInfo": {"showAdsFade": false}})");
@@ -137,7 +144,7 @@ protected:
     void StartMining() { StandAt("Stone heap", {0, 0, -3}); }
 };
 
-TEST_F(MiningInterstitialTest, ItsSecondsComeBackAsItemsEvenWhenTheZoneIsGone) {
+TEST_F(CatchUpTest, TheSecondsOfAMiningInterstitialComeBackAsItemsEvenWhenTheZoneIsGone) {
     Enter();
     StartMining();
     ASSERT_TRUE(StepUntil(IsSheetOpen));
@@ -148,13 +155,28 @@ TEST_F(MiningInterstitialTest, ItsSecondsComeBackAsItemsEvenWhenTheZoneIsGone) {
     EXPECT_NEAR(BackPack().Count() - before, 8, 1);
 }
 
-TEST_F(MiningInterstitialTest, NoneComesWithTooFewFreeSlots) {
+TEST_F(CatchUpTest, NoMiningInterstitialComesWithTooFewFreeSlots) {
     Enter();
     BackPack().AddDebugThing(Assets::Load<ThingConfig>("Things/Block-Wood"), BackPack().MaxThingsCount() - 9);
     StartMining();
     StepSeconds(3);
     EXPECT_LT(BackPack().FreeSlotsCount(), 9);
     EXPECT_FALSE(IsSheetOpen());
+}
+
+TEST_F(CatchUpTest, AFactoryWorksThroughTheInterstitialThatItsLoadBrought) {
+    SetRemote("interstitialsInfo", R"({"showOnPutResources": true})");
+    Enter();
+    Build("Sawmill");
+    BackPack().AddDebugThing(Assets::Load<ThingConfig>("Things/Block-Wood"), 20);
+    StandAt("Sawmill", {-3, 0, 0});
+    ASSERT_TRUE(StepUntil(IsSheetOpen));
+    const Ref<FactoryController> factory = FindComponent<FactoryController>();
+    EXPECT_GT(factory->InThingsCount(), 10);
+    StepSeconds(60);
+    WatchAd();
+    EXPECT_LE(factory->InThingsCount(), 1);
+    EXPECT_EQ(BackPack().Count(), 0);
 }
 
 }  // namespace

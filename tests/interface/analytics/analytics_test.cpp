@@ -2,12 +2,14 @@
 #include "foundation/player/player_data.h"
 #include "interface/analytics/orvane_scene_anal_helper.h"
 #include "interface/analytics/orvane_tutor_anal_helper.h"
-#include "support/game/game_test.h"
+#include "support/game/level_test.h"
+#include "world/things/back_pack_controller.h"
+#include "world/things/thing_config.h"
 
 namespace game {
 namespace {
 
-using AnalyticsTest = GameTest;
+using AnalyticsTest = LevelTest;
 
 TEST_F(AnalyticsTest, PlayTimeCarriesOverARestartOfTheGameButNotIntoTheNextLevel) {
     constexpr std::string_view kLevel = R"({"InGameControllerBase": {}, "OrvaneSceneAnalHelper": {}})";
@@ -46,6 +48,21 @@ TEST_F(AnalyticsTest, AQuestStartAndATutorialStepAreNotRepeatedAfterARestart) {
     const Json completed = AnalyticsEvents("level_completed").at(0);
     EXPECT_EQ(completed.At("tag").Text(), "007_Stone");
     EXPECT_EQ(completed.At("number").Integer(), 2);
+}
+
+TEST_F(AnalyticsTest, TheFirstLevelSendsItsStepsAsThePlayerGetsThere) {
+    Enter();
+    Drag({270, 300}, {270, 400});
+    Lift();
+    BackPack().AddDebugThing(Assets::Load<ThingConfig>("Things/Block-Wood"), 12);
+    StandAt("Sawmill", {0, 0, -2});
+    StepSeconds(3);
+    StandAt("Sawmill", {-3, 0, 0});
+    StandAt("Sawmill", {3, 0, 0});
+
+    std::vector<std::string> steps;
+    for (const Json& event : AnalyticsEvents("tutorial_step")) steps.push_back(event.At("step").Text().substr(0, 3));
+    EXPECT_THAT(steps, ::testing::ElementsAre("020", "030", "050", "060", "070", "080"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "characters/aspects/character_aspects_controller.h"
 #include "characters/aspects/infinite_aspects_module.h"
 #include "engine/core/date_time.h"
@@ -63,6 +65,8 @@ struct ShopCase {
     const char* card;
     Holdings grant;
     bool needsPremium = false;
+
+    friend void PrintTo(const ShopCase& each, std::ostream* out) { *out << each.card; }
 };
 
 class ShopProductTest : public StoreTest, public ::testing::WithParamInterface<ShopCase> {
@@ -89,6 +93,8 @@ TEST_P(ShopProductTest, GrantsOnceOnConfirmation) {
     TouchCard();
     CancelPurchase();
     EXPECT_EQ(Holdings::Now(), Holdings{.premium = GetParam().needsPremium});
+    EXPECT_THAT(FindObject(GetParam().card)->FindNearest("Price")->GetComponent<Label>()->Text(),
+                ::testing::StartsWith("$"));
     Press(GetParam().card);
     ConfirmPurchase();
     StepSeconds(1);
@@ -118,6 +124,21 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ShopProductTest,
                                            ShopCase{"BackpackForever", {.aspects = {AspectType::Backpack}}},
                                            ShopCase{"PigForever", {.aspects = {AspectType::RidingAnimal}}}),
                          [](const auto& each) { return each.param.card; });
+
+TEST_F(StoreTest, AProcessKilledHalfWayThroughAGrantGetsAllOfItOnce) {
+    const auto dieWhenTheTicketsArrive = [this] {
+        Boot();
+        EnterLevel();
+        Game::RewardedTicketsController().OnTicketsCountChanged.Subscribe(&buyer, [] { std::raise(SIGKILL); });
+        Buy("no_ads");
+        ConfirmPurchase();
+    };
+    Quit();
+    EXPECT_EXIT(dieWhenTheTicketsArrive(), ::testing::KilledBySignal(SIGKILL), "");
+    Boot();
+    EnterLevel();
+    EXPECT_EQ(Holdings::Now(), (Holdings{.tickets = 15, .premium = true}));
+}
 
 TEST_F(StoreTest, ARemoteEntryOverridesTheAmountAndPremium) {
     SetRemote("offersInfo", R"({"offers": [{"name": "gems_large", "value": 250, "noAds": false}]})");
