@@ -18,7 +18,11 @@ void Boot(const BootOptions& options) {
 
     if (options.devTools) GameConfig::ForceDebugPanel();
     OrvaneApp::init();
-    Game::Init();
+    try {
+        Game::Init();
+    } catch (const DeadReference& missing) {
+        throw ContentError(fmt::format("the content is too broken to start on ({})", missing.what()));
+    }
 }
 
 void Launch() {

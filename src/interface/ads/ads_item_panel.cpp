@@ -21,7 +21,7 @@ std::string DurationText(float duration) {
     constexpr int kSecondsPerMinute = 60;
     const int seconds = TruncateToInt(duration);
     const bool inMinutes = std::fmod(duration, kSecondsPerMinute) == 0;
-    return std::to_string(inMinutes ? seconds / kSecondsPerMinute : seconds) + " " +
+    return std::to_string(inMinutes ? seconds / kSecondsPerMinute : seconds) +
            Orvane::getLocalizedString(inMinutes ? GlobalConstants::Localize::MIN : GlobalConstants::Localize::SEC);
 }
 

@@ -72,7 +72,7 @@ TEST_P(OffersTest, OfferWindow) {
     Press("OnPressShowAds");
     EXPECT_TRUE(FindObject("AdsNotReady"));
     Conditions().adsAvailable = true;
-    EXPECT_EQ(FindObject("Duration")->GetComponentInChildren<Label>()->Text(), "3 min");
+    EXPECT_EQ(FindObject("Duration")->GetComponentInChildren<Label>()->Text(), "3min");
     ExpectOnlyAPaidPressGrants("OnPressShowAds", std::bind_front(Has, RidingAnimal));
     EXPECT_FALSE(window->IsActive());
 }
