@@ -1,3 +1,4 @@
+#include "characters/upgrades/character_upgrades_controller.h"
 #include "engine/camera/camera_director.h"
 #include "engine/input/input.h"
 #include "engine/storage/prefs.h"
@@ -7,7 +8,8 @@
 #include "quests/guidance/destination_arrow.h"
 #include "quests/hud/quests_panel.h"
 #include "quests/tutorial/drag_tutorial_block.h"
-#include "world/production/factory_controller.h"
+#include "world/merchants/trash_merchant_controller.h"
+#include "world/things/thing.h"
 
 namespace game {
 
@@ -60,6 +62,43 @@ TEST_F(QuestGuidanceTest, FinishedItemsAloneNeverLeadToAnInput) {
     AwaitQuest(1);
     Give(kPlank, 3);
     EXPECT_EQ(PlaceOf(quests->GuidanceTarget()), "Tree");
+}
+
+TEST_F(QuestGuidanceTest, ABackpackFullOfOtherThingsIsSentToMakeRoom) {
+    Enter(ShippedFactories() + R"(, {"template": "Traders/TrashCan", "name": "Can", "position": [0, 0, 40]})");
+    for (const auto& [stones, toCan] : {std::pair(26, false), {27, true}, {14, true}, {13, false}, {20, false}}) {
+        while (backPack->Count() > stones) backPack->GetThing(Item("Block-Stone"))->Destroy(0);
+        Give("Block-Stone", stones - backPack->Count());
+        EXPECT_EQ(quests->GuidanceTarget()->IsWithin(*FindObject("Can")), toCan) << stones;
+    }
+}
+
+TEST_F(QuestGuidanceTest, TheTradersQuestsFollowTheirTraders) {
+    WriteContent("assets/Quests/Upgrade.json", R"({"type": "UpgradeCharacteristicsQuestConfig",
+        "upgrades": [{"LevelConfig": "Yard", "UpgradeType": "Backpack", "UpgradeLevel": 1}],
+        "visualsInfo": [{"UpgradeType": "Backpack", "UpgradeDescription": "QUEST_BACKPACK"}]})");
+    Enter(ShippedFactories() + R"(, {"template": "Traders/Recycler", "name": "Seller", "position": [0, 0, 40]})");
+    BaseQuest& upgrade = *quests->AllQuests().front();
+    EXPECT_EQ(upgrade.GetDescription(), "Upgrade <color=#b24ac8>Backpack");
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 1) << "an upgrade that the player cannot pay for is passed over";
+    upgrade.SetIsActive(true);
+    for (const UpgradeType type : {UpgradeType::Speed, UpgradeType::Backpack}) {
+        EXPECT_FALSE(upgrade.IsCompleted());
+        Game::CharacterUpgradesController().UpgradeCharacteristics(type, false);
+    }
+    EXPECT_TRUE(upgrade.IsCompleted());
+
+    BaseQuest& recycle = *quests->AllQuests()[6];
+    const auto merchant = FindComponent<TrashMerchantController>();
+    EXPECT_EQ(PlaceOf(recycle.FindNextStep().value().target.Transform), "Tree");
+    Give(kWood, 20);
+    EXPECT_TRUE(recycle.FindNextStep().value().target.Transform == &merchant->Object());
+    recycle.SetIsActive(true);
+    merchant->OnValueSetted.Invoke(40);
+    merchant->OnValueSetted.Invoke(10);
+    EXPECT_EQ(recycle.CurrentValue(), 40);
+    merchant->OnExchangedResources.Invoke();
+    EXPECT_TRUE(recycle.IsCompleted());
 }
 
 TEST_F(QuestGuidanceTest, TheArrowServesOnlyTheActiveQuestAndOnlyAsFarAsTheRemoteDataSays) {

@@ -3,6 +3,7 @@
 #include "characters/creatures/sheep_controller.h"
 #include "world/buildings/building.h"
 #include "world/landscape/landscape_zone.h"
+#include "world/merchants/recycler.h"
 #include "world/mining/mining_controller.h"
 #include "world/production/factory_controller.h"
 #include "world/things/back_pack_controller.h"
@@ -35,6 +36,17 @@ void CollectResourcesQuestHelper::Destroy() {
 
 std::optional<CollectResourceQuestResult> CollectResourcesQuestHelper::GetThingClosestTargetTransform(
     const ThingConfig* thing, CollectResourcesContext context) {
+    const std::optional<CollectResourceQuestResult> source = FindSource(thing, context);
+    // Otherwise a backpack that is full of other things would be sent for ever to what it cannot pick up.
+    const bool isBlocked = source && backPackController->IsFull() && !IsLastFactoryInput(*source);
+    isMakingRoom =
+        isBlocked || (isMakingRoom && backPackController->Count() > backPackController->MaxThingsCount() / 2);
+    const Ref<Recycler> recycler = isMakingRoom ? GetClosestRecycler() : nullptr;
+    return recycler ? CollectResourceQuestResult::At(recycler->Object()) : source;
+}
+
+std::optional<CollectResourceQuestResult> CollectResourcesQuestHelper::FindSource(const ThingConfig* thing,
+                                                                                  CollectResourcesContext context) {
     for (ThingSet visited; visited.insert(thing);) {
         if (IsWool(thing)) return CollectResourceQuestResult::At(GetClosestSheep()->Object());
         const Source source = SourceOf(thing);
@@ -92,13 +104,27 @@ Ref<SheepController> CollectResourcesQuestHelper::GetClosestSheep() const {
     });
 }
 
+Ref<Recycler> CollectResourcesQuestHelper::GetClosestRecycler() const {
+    const std::vector<Ref<Recycler>> recyclers = FindComponents<Recycler>();
+    const auto distance = [this](const Ref<Recycler>& it) {
+        return Distance(it->Object().Position(), PlayerPosition());
+    };
+    return recyclers.empty() ? nullptr : *std::ranges::min_element(recyclers, {}, distance);
+}
+
+bool CollectResourcesQuestHelper::IsLastFactoryInput(const CollectResourceQuestResult& place) const {
+    return lastFactory && place.Transform->Position() == lastFactory->InThingsPosition();
+}
+
 std::optional<Vec3> CollectResourcesQuestHelper::FindFactoryStop(const FactoryController& factory,
                                                                  const ThingConfig* thing,
                                                                  CollectResourcesContext& context) const {
-    const std::vector<ProductionInfo>& inputs = factory.Config()->InInfos;
-    const auto hasBatch = [this](const ProductionInfo& input) { return CarriedBatches(input) > 0; };
+    const std::vector<FactoryStation::Pile>& inputs = factory.InPiles();
+    const auto canGive = [this](const FactoryStation::Pile& pile) {
+        return !pile.IsFull() && CarriedBatches(pile.info) > 0;
+    };
     if (inputs.empty()) return factory.OutThingsPosition();
-    if (backPackController->IsFull() && std::ranges::any_of(inputs, hasBatch)) return factory.InThingsPosition();
+    if (backPackController->IsFull() && std::ranges::any_of(inputs, canGive)) return factory.InThingsPosition();
 
     const int carried = backPackController->CountOfThings(thing);
     const int capacity = backPackController->MaxThingsCount();
@@ -107,10 +133,10 @@ std::optional<Vec3> CollectResourcesQuestHelper::FindFactoryStop(const FactoryCo
         ready = TruncateToInt(static_cast<double>(ready) + carried + factory.EstimatedThingsOnOut());
         if (ready >= context.DestinationCount || ready >= capacity) return factory.OutThingsPosition();
     }
-    for (const ProductionInfo& input : inputs) {
+    for (const FactoryStation::Pile& input : inputs) {
         // With nothing to give, the input is a dead end, however many finished items are carried.
-        if (!hasBatch(input)) continue;
-        const int expected = carried + CarriedBatches(input);
+        if (!canGive(input)) continue;
+        const int expected = carried + CarriedBatches(input.info);
         if (expected >= context.DestinationCount - ready || expected >= capacity) return factory.InThingsPosition();
     }
     return std::nullopt;

@@ -10,6 +10,7 @@ class Building;
 class FactoryController;
 class IMiningZone;
 class MiningController;
+class Recycler;
 class SheepController;
 struct ProductionInfo;
 
@@ -25,7 +26,8 @@ class CollectResourcesQuestHelper : public Trackable {
 public:
     explicit CollectResourcesQuestHelper(BackPackController& playerBackPack);
 
-    /// The next place to go to, down the production chain as far as is needed.
+    /// The next place to go to, down the production chain as far as is needed. A backpack that is too full to take
+    /// anything there is first sent to be half emptied.
     std::optional<CollectResourceQuestResult> GetThingClosestTargetTransform(const ThingConfig* thing,
                                                                              CollectResourcesContext context);
     /// The item's own source as a whole, whatever the player carries.
@@ -43,10 +45,13 @@ private:
         Ref<Building> factory;
     };
 
+    std::optional<CollectResourceQuestResult> FindSource(const ThingConfig* thing, CollectResourcesContext context);
     Source SourceOf(const ThingConfig* thing);
     Ref<Building> FindFactory(const ThingConfig* thing) const;
     bool IsWool(const ThingConfig* thing) const;
     Ref<SheepController> GetClosestSheep() const;
+    Ref<Recycler> GetClosestRecycler() const;
+    bool IsLastFactoryInput(const CollectResourceQuestResult& place) const;
 
     /// The factory's output or input, when a visit there brings the wanted items. Adds what is ready to the context.
     std::optional<Vec3> FindFactoryStop(const FactoryController& factory, const ThingConfig* thing,
@@ -69,6 +74,7 @@ private:
     Ref<IMiningZone> lastMiningZone;
     Ref<FactoryController> lastFactory;
     Ref<SceneObject> anchorTransform;  ///< Stands in for a computed point.
+    bool isMakingRoom = false;
 };
 
 }  // namespace game
