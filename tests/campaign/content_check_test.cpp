@@ -109,6 +109,7 @@ TEST_F(ContentCheck, EveryFileLoadsAndEveryReferenceResolves) {
 
 TEST_F(ContentCheck, EveryTypeThatContentMayNameIsUsed) {
     LoadEverything();
+    TakeErrors();
     std::set<std::string> used;
     for (std::string& name : PerRuntime<AssetStore>().LoadedTypes()) used.insert(std::move(name));
     for (const char* folder : {"scenes", "templates", "assets", "animations"}) {

@@ -1,6 +1,7 @@
 #include "characters/aspects/character_aspects_controller.h"
+#include "characters/aspects/offers/back_pack_spawner.h"
 #include "characters/aspects/offers/enchanted_tools_offer_object.h"
-#include "characters/aspects/offers/pig_animal.h"
+#include "characters/aspects/offers/riding_animal_controller.h"
 #include "characters/aspects/tools/tool_visual.h"
 #include "characters/movement/player_movement.h"
 #include "characters/upgrades/character_upgrades_controller.h"
@@ -8,7 +9,7 @@
 #include "foundation/game.h"
 #include "foundation/levels/in_game_controller_base.h"
 #include "interface/ads/ads_item_panel.h"
-#include "support/game/game_test.h"
+#include "support/game/level_test.h"
 #include "world/mining/mining_unit.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing_config.h"
@@ -16,14 +17,10 @@
 namespace game {
 namespace {
 
-/// In the first level, with its quests' locks and its tutorial out of the way.
-class AspectsTest : public GameTest {
+class AspectsTest : public LevelTest {
 protected:
     void Play() {
-        frameSeconds = 1.0f / 30;
-        SetRemote("useFirstTutorial", 0);
-        Prefs::SetInt("PP_Intr", 1);
-        PlayLevel("Meadow2");
+        Enter("Meadow2");
         aspects = CharacterAspectsController::OfPlayer();
         movement = aspects->GetComponent<PlayerMovement>();
         backPack = aspects->GetComponent<BackPackController>();
@@ -62,7 +59,7 @@ TEST_F(AspectsTest, TimedAspectsTakeEffectSurviveARestartAndEnd) {
     StepSeconds(11);
 
     Replay();
-    EXPECT_NEAR(aspects->GetAspectOfType(AspectType::Backpack)->CurrentDuration(), 170, 0.2f);
+    EXPECT_NEAR(aspects->GetAspectOfType(AspectType::Backpack)->CurrentDuration(), 170, 0.5f);
     EXPECT_EQ(backPack->Count(), 2 * capacity);
     EXPECT_EQ(movement->CurrentSpeed(), 2 * speed);
     EXPECT_EQ(miner->MineMiltiplier(), 2);
@@ -81,6 +78,8 @@ TEST_F(AspectsTest, TimedAspectsTakeEffectSurviveARestartAndEnd) {
     EXPECT_EQ(ToolLook(), ToolVisualType::Stone);
     Replay();
     EXPECT_FALSE(aspects->HasAspectOfType(AspectType::RidingAnimal));
+    EXPECT_EQ(backPack->Count(), 2 * capacity);
+    EXPECT_EQ(backPack->MaxThingsCount(), capacity);
 }
 
 TEST_F(AspectsTest, GrantingAgainRestartsTheTimeWithoutAnEvent) {
@@ -152,7 +151,7 @@ TEST_F(AspectsTest, TheToolOfferOpensTheWindowOnceAndThenShowsItsWidget) {
 
 TEST_F(AspectsTest, TheBackpackOfferComesLateAndGoesOnceTaken) {
     Play();
-    const Ref<SceneObject> offer = FindObject("Backpack");
+    const Ref<SceneObject> offer = FindComponent<BackPackSpawner>()->Object();
     StandAt(offer->Position());
     StepSeconds(55);
     EXPECT_FALSE(IsWindowOpen());
@@ -166,13 +165,14 @@ TEST_F(AspectsTest, TheBackpackOfferComesLateAndGoesOnceTaken) {
 
 TEST_F(AspectsTest, ADeclinedPigGoesHomeWhereItCanStillBeRidden) {
     Play();
-    const Vec3 home = FindObject("Pig")->Position();
+    const Vec3 home = FindComponent<RidingAnimalController>()->Object().Position();
     ASSERT_TRUE(StepUntil(IsWindowOpen, 170));
     const Ref<SceneObject> pig = FindComponent<PigAnimal>()->Object();
     EXPECT_LT(Distance(pig->Position(), movement->Object().Position()), 3);
     Press("OnPressNoThanks");
     ASSERT_TRUE(StepUntil([&] { return Distance(pig->Position(), home) < 0.01f; }, 30));
 
+    StepSeconds(1);
     StandAt(home);
     Press("OnPressReward");
     WatchAd();

@@ -3,20 +3,17 @@
 #include "characters/movement/player_movement.h"
 #include "characters/upgrades/character_upgrades_controller.h"
 #include "characters/upgrades/user_unit.h"
-#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/levels/in_game_controller_base.h"
 #include "foundation/player/player_money_controller.h"
 #include "interface/upgrades/upgrade_panel_component.h"
 #include "quests/kinds/put_resources_on_main_building_quest.h"
 #include "quests/quests_controller.h"
-#include "support/game/game_test.h"
-#include "world/buildings/buildable_construction.h"
+#include "support/game/level_test.h"
 #include "world/merchants/merchant_controller.h"
 #include "world/merchants/reseller/reseller_controller.h"
 #include "world/merchants/reseller/reseller_creature_ai.h"
 #include "world/merchants/trash_merchant_controller.h"
-#include "world/patterns/things_pattern.h"
 #include "world/production/factory_controller.h"
 #include "world/production/farms/farm_controller.h"
 #include "world/things/back_pack_controller.h"
@@ -26,17 +23,13 @@ namespace game {
 namespace {
 
 /// Farms, traders and factory boosts, as they stand in the meadow.
-class MeadowTest : public GameTest {
+class MeadowTest : public LevelTest {
 protected:
     void Play() {
-        frameSeconds = 1.0f / 30;
-        SetRemote("questsBuildingsLockMode", "WithoutLock");
-        Prefs::SetInt("PP_Intr", 1);
-        PlayLevel("Meadow2");
+        Enter("Meadow2");
         player = FindComponent<UserUnit>()->GetComponent<PlayerMovement>();
         backPack = player->GetComponent<BackPackController>();
         wood = Assets::Load<ThingConfig>("Things/Block-Wood");
-        StepSeconds(0.3f);
     }
     /// Lets the autosave come round first.
     void Replay() {
@@ -51,10 +44,6 @@ protected:
     template <class T>
     static Ref<T> PartOf(std::string_view building) {
         return FindObject(building)->GetComponentInChildren<T>(Inactive::Include);
-    }
-    void Build(std::string_view building) {
-        PartOf<ThingsPattern>(building)->ForceFill();
-        StepSeconds(0.7f);
     }
     static int Money() { return Game::PlayerMoneyController().MoneyCount(); }
 
@@ -210,7 +199,9 @@ TEST_F(MeadowTest, TheResellerComesForALongQuestSellsABatchAndLeaves) {
     EXPECT_GT(batch, 0);
     EXPECT_EQ(reseller->CountOfThings(wanted), batch);
 
+    const std::string wantedPath = wanted->Path();
     Replay();
+    wanted = Assets::Load<ThingConfig>(wantedPath);
     reseller = FindComponent<ResellerController>();
     EXPECT_EQ(reseller->CountOfThings(wanted), batch);
     StandAt(FindComponent<ResellerPickZone>()->Object().Position());

@@ -202,7 +202,7 @@ std::string Json::Id() const {
 }
 
 void Json::Fail(std::string_view message) const {
-    throw ContentError(fmt::format("{}: {}", Place(), message));
+    throw ContentError(source ? fmt::format("{}: {}", Place(), message) : std::string(message));
 }
 
 void Json::FailExpecting(std::string_view expected) const {

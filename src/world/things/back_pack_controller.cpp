@@ -30,6 +30,7 @@ void BackPackController::Describe(Schema<BackPackController>& schema) {
     schema.Field("ableGiveToFactory", &BackPackController::ableGiveToFactory);
     schema.Field("ableBuildThings", &BackPackController::ableBuildThings);
     schema.Field("soundController", &BackPackController::soundController);
+    schema.Field("loadMultiplier", &BackPackController::loadMultiplier);
     schema.Field("savable", &BackPackController::savable);
 }
 
@@ -189,11 +190,13 @@ void BackPackController::UpdateSavableData() {
 void BackPackController::Load() {
     if (!savable) return;
     const BackPackSaveData record = GetSpecificSaveData().BackPacks.ValueOr(GetSaveName(), {});
+    const int multiplier = std::exchange(lastBackPackMultiplier, std::max(lastBackPackMultiplier, loadMultiplier));
     for (const ThingsInfo& info : record.SavedThings) {
         if (const ThingConfig* config = Game::GameConfig().ThingsOptions->FindByName(info.ThingName)) {
             Restore(*config, info.Count);
         }
     }
+    lastBackPackMultiplier = multiplier;
     OnChange.Invoke();
 }
 

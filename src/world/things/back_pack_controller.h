@@ -105,6 +105,8 @@ private:
     bool ableBuildThings = false;
     Ref<CharacterSoundsController> soundController;
     bool savable = false;
+    /// It loads up to this many times its plain capacity: it may have been filled under an aspect that has ended since.
+    int loadMultiplier = 1;
 
     std::vector<ThingPtr> myThings;
     Ref<ThingsPositionManager> positionManager;

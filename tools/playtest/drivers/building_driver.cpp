@@ -22,8 +22,11 @@ namespace {
 
 // Game seconds.
 constexpr float kReactionTime = 0.2f;
-constexpr float kPatienceWhenFull = 8;
+constexpr float kPatienceWhenFull = 20;
+constexpr float kPatienceWhenIdle = 1.5f;
+constexpr float kStepTime = 0.15f;
 constexpr float kLongestErrand = 40;
+constexpr float kTimeBetweenPurchases = 75;
 
 constexpr float kNearEnoughToMine = 4;
 
@@ -53,8 +56,8 @@ void BuildingDriver::Play(Hands& hands) {
     if (UseUpgradesPanel(hands)) return;
     if (FindComponent<InGameControllerBase>()->GameState() != GameState::InGame) return hands.Rest();
 
-    const bool isIdle = std::exchange(lastCount, backPack->Count()) == backPack->Count() && !player->HasInput();
-    idleTime = isIdle ? idleTime + Time::Delta() : 0;
+    if (std::exchange(lastCount, backPack->Count()) != backPack->Count()) lastExchangeTime = Time::Now();
+    if (player->HasInput()) lastWalkTime = Time::Now();
     ChooseErrand();
     if (errand == Errand::FollowQuest) return FollowQuest(hands);
     walker.WalkTo(errandPlace->Position(), hands);
@@ -85,6 +88,7 @@ bool BuildingDriver::UseUpgradesPanel(Hands& hands) {
     const auto panel = FindComponent<UpgradePanelComponent>();
     if (!panel) return false;
     if (errand == Errand::Shop) errand = Errand::FollowQuest;
+    nextShoppingTime = Time::Now() + kTimeBetweenPurchases;
 
     // What a quest asks for comes first, and then the least advanced.
     const auto quest = quests->ActiveQuest().As<UpgradeCharacteristicsQuest>();
@@ -109,10 +113,11 @@ void BuildingDriver::ChooseErrand() {
         return;
     }
     const Vec3 position = player->Object().Position();
-    if (backPack->IsFull() && idleTime > kPatienceWhenFull) {
+    if (backPack->IsFull() && Time::Now() - lastExchangeTime > kPatienceWhenFull) {
         StartErrand(Errand::EmptyBackpack, NearestReachable<Recycler>(position, walker));
         return;
     }
+    if (Time::Now() < nextShoppingTime) return;
     // Between two quests is the time to spend, but not the money that a quest of the level is going to ask for.
     if (std::exchange(lastShoppingQuest, quests->GetActiveQuestIndex()) == quests->GetActiveQuestIndex()) return;
     const auto isUpgradeToCome = [](const Ref<BaseQuest>& it) {
@@ -125,7 +130,7 @@ void BuildingDriver::ChooseErrand() {
 }
 
 void BuildingDriver::StartErrand(Errand newErrand, Ref<SceneObject> place) {
-    idleTime = 0;
+    lastExchangeTime = Time::Now();
     if (!place) return;
     errand = newErrand;
     errandPlace = place;
@@ -138,8 +143,19 @@ void BuildingDriver::FollowQuest(Hands& hands) {
         const Ref<SceneObject> guidance = quests->GuidanceTarget();
         target = guidance ? std::optional(guidance->Position()) : std::nullopt;
     }
-    if (!target || IsMiningWhatIsWanted(*target)) return walker.Stand(hands);
+    if (!target || IsMiningWhatIsWanted(*target) || IsExchanging()) return walker.Stand(hands);
+
+    // When the way ends and nothing happens, a person steps nearer, be it over the edge of a pit.
+    const Vec3 offset = Flat(*target - player->Object().Position());
+    const bool isIdle = Time::Now() - std::max(lastWalkTime, lastExchangeTime) > kPatienceWhenIdle;
+    if (isIdle && Length(offset) > 1) stepUntil = Time::Now() + kStepTime;
+    if (Time::Now() < stepUntil && !player->IsClimbing()) return hands.Steer(offset);
     walker.WalkTo(*target, hands);
+}
+
+bool BuildingDriver::IsExchanging() const {
+    const bool isMining = player->GetComponent<MiningUnit>()->CurrentStage() == MiningUnit::MiningStage::Mining;
+    return !isMining && !player->HasInput() && Time::Now() - lastExchangeTime < kReactionTime;
 }
 
 bool BuildingDriver::IsMiningWhatIsWanted(Vec3 place) const {

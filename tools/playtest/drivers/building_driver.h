@@ -28,7 +28,9 @@ private:
     void ChooseErrand();
     void StartErrand(Errand newErrand, Ref<SceneObject> place);
     void FollowQuest(Hands& hands);
-    bool IsMiningWhatIsWanted(Vec3 target) const;
+    bool IsMiningWhatIsWanted(Vec3 place) const;
+    /// Whether it stands where items are still flowing.
+    bool IsExchanging() const;
 
     Ref<PlayerMovement> player;
     Ref<BackPackController> backPack;
@@ -37,12 +39,17 @@ private:
 
     Errand errand = Errand::FollowQuest;
     Ref<SceneObject> errandPlace;
-    float errandDeadline = 0;
-    int lastShoppingQuest = -1;
     std::optional<Vec3> target;
-    float nextLookTime = 0;  ///< When it next looks at the guidance.
-    float idleTime = 0;      ///< Game seconds of standing with nothing going in or out of the backpack.
+    int lastShoppingQuest = -1;
     int lastCount = 0;
+
+    // Game times.
+    float errandDeadline = 0;
+    float nextShoppingTime = 0;
+    float nextLookTime = 0;                ///< At the guidance.
+    float lastExchangeTime = Time::Now();  ///< When something last went in or out of the backpack.
+    float lastWalkTime = 0;
+    float stepUntil = 0;
 };
 
 }  // namespace playtest

@@ -13,6 +13,9 @@ constexpr float kSearchRadius = 100;
 constexpr float kGapAtEntrance = 1.5f;
 constexpr float kGapNotWorthADetour = 2.5f;
 constexpr float kGapOfReach = 4;
+constexpr float kGapOfFooting = 0.6f;
+constexpr float kWidestPit = 8;
+constexpr float kTimeToMineThrough = 1.2f;  // Game seconds.
 constexpr int kMostPassages = 3;
 
 /// By how much walking alone misses the goal. A floor too low or too high counts for more than its distance.
@@ -31,6 +34,7 @@ bool Walker::WalkTo(Vec3 goal, Hands& hands) {
         Climb(hands);
         return true;
     }
+    if (const std::optional<Passage> ladder = LadderOutOfPit()) return WalkInPit(goal, *ladder, hands);
     if (Time::Now() >= nextPlanTime || Distance(goal, plannedGoal) > 1) Plan(goal);
 
     const Vec3 position = player->Object().Position();
@@ -82,6 +86,31 @@ void Walker::Plan(Vec3 goal) {
     path.Recalculate(position, passage ? passage->entrance : goal);
 }
 
+std::optional<Walker::Passage> Walker::LadderOutOfPit() const {
+    const Vec3 position = player->Object().Position();
+    if (NavMesh::SamplePosition(position, kGapOfFooting)) return std::nullopt;
+    for (const Passage& each : Passages()) {
+        const bool leadsUp =
+            each.stairs && each.entrance.y < position.y + 1 && each.exit.y > position.y + kGapOfFooting;
+        if (leadsUp && Length(Flat(each.entrance - position)) < kWidestPit) return each;
+    }
+    return std::nullopt;
+}
+
+bool Walker::WalkInPit(Vec3 goal, const Passage& ladder, Hands& hands) {
+    const Vec3 position = player->Object().Position();
+    const bool isGoalInPit = goal.y < ladder.exit.y - kGapOfFooting && Length(Flat(goal - position)) < kWidestPit;
+    passage = isGoalInPit ? std::nullopt : std::optional(ladder);
+    Vec3 direction = Flat((isGoalInPit ? goal : ladder.entrance) - position);
+    if (!isGoalInPit && std::abs(direction.x) < kGapOfFooting / 2) direction = ladder.push;
+
+    // A block in the way is mined, which takes standing still.
+    if (IsJammed()) pauseUntil = Time::Now() + kTimeToMineThrough;
+    const bool hasArrived = isGoalInPit && Length(direction) < kGapAtEntrance;
+    hasArrived || Time::Now() < pauseUntil ? hands.Rest() : hands.Steer(direction);
+    return !hasArrived;
+}
+
 void Walker::Climb(Hands& hands) const {
     const Ref<Stairs> stairs = player->Stairs();
     if (passage && passage->stairs == stairs) return hands.Steer(passage->push);
@@ -90,13 +119,16 @@ void Walker::Climb(Hands& hands) const {
     hands.Steer(isNearBottom ? -kForward : kForward);
 }
 
-Vec3 Walker::Unjam(Vec3 direction) {
+bool Walker::IsJammed() {
     constexpr float kJamSeconds = 0.6f;
+    const bool isPushing = player->HasInput() && Length(Flat(player->Velocity())) < player->CurrentSpeed() / 5;
+    jammedTime = isPushing ? jammedTime + Time::Delta() : 0;
+    return jammedTime > kJamSeconds && std::exchange(jammedTime, 0.0f);
+}
+
+Vec3 Walker::Unjam(Vec3 direction) {
     constexpr float kSidestepSeconds = 0.35f;
-    const bool isJammed = player->HasInput() && Length(Flat(player->Velocity())) < player->CurrentSpeed() / 5;
-    jammedTime = isJammed ? jammedTime + Time::Delta() : 0;
-    if (jammedTime > kJamSeconds) {
-        jammedTime = 0;
+    if (IsJammed()) {
         sidestepUntil = Time::Now() + kSidestepSeconds;
         sidestepAngle = -sidestepAngle;
     }

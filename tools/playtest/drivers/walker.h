@@ -38,7 +38,12 @@ private:
     static std::vector<Passage> Passages();
     static Route FindRoute(Vec3 from, Vec3 goal, const std::vector<Passage>& passages, int depth);
     void Plan(Vec3 goal);
+    /// No path leads over the blocks of a pit. This is its ladder, while the player is down among them.
+    std::optional<Passage> LadderOutOfPit() const;
+    bool WalkInPit(Vec3 goal, const Passage& ladder, Hands& hands);
     void Climb(Hands& hands) const;
+    /// True once for each spell of pushing against something.
+    bool IsJammed();
     Vec3 Unjam(Vec3 direction);
 
     Ref<PlayerMovement> player;
@@ -47,6 +52,7 @@ private:
     Vec3 plannedGoal;
     float nextPlanTime = 0;
     float jammedTime = 0;  ///< Game seconds of pushing without moving.
+    float pauseUntil = 0;
     float sidestepUntil = 0;
     float sidestepAngle = 75;
 };
