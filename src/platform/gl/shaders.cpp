@@ -121,7 +121,7 @@ void main() {
     lit.rgb -= sunlight * (1.0 - Sunlit(shadowPoint));
 #endif
 #if TEXTURED
-    lit *= texture(surfaces, vec3(texturePoint, layerAndAlpha.x));
+    lit *= texture(surfaces, vec3(texturePoint, layerAndAlpha.x), -0.7);  // sharper, as the ground is seen aslant
 #endif
     pixel = vec4(mix(lit.rgb, fogColor.rgb, clamp(lightAndFog.a, 0.0, 1.0)), lit.a);
 }

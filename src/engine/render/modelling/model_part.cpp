@@ -8,6 +8,8 @@ namespace {
 
 /// A part no longer than this casts no shadow that anyone would miss.
 constexpr float kSmallestCaster = 0.2f;
+/// A bevel up to this width does not show in a shadow.
+constexpr float kWidestUnseenBevel = 0.07f;
 /// Round shapes with more sides than this are shaded smoothly; the others show their facets.
 constexpr int kMostFacets = 8;
 
@@ -214,6 +216,7 @@ MeshData ModelPart::Build(Detail detail, float modelBevel) const {
         case Detail::Shadow: break;
     }
     if (std::max({extent.x, extent.y, extent.z}) <= kSmallestCaster) return {};
+    if (rounding > kWidestUnseenBevel) return ShapeBuilder(*this, extent * 0.5f, rounding).Build();
     // Shrunk to lie inside the bevels, which it would otherwise shade.
     constexpr float kCornerDepth = 0.7f;
     return ShapeBuilder(*this, extent * 0.5f - rounding * kCornerDepth, 0).Build();
