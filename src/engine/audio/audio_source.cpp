@@ -9,11 +9,10 @@ REGISTER_TYPE(AudioSource);
 void AudioSource::Describe(Schema<AudioSource>& schema) {
     schema.Field("clip", &AudioSource::clip);
     schema.Field("loop", &AudioSource::loop);
+    schema.Field("playOnEnable", &AudioSource::playOnEnable);
     schema.Field("volume", &AudioSource::volume);
     schema.Field("group", &AudioSource::group);
     schema.Field("range", &AudioSource::range);
-    schema.Operation("Play", &AudioSource::Play);
-    schema.Operation("Stop", &AudioSource::Stop);
 }
 
 void AudioSource::SetClip(const AudioClip* value) {
@@ -47,6 +46,10 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const {
     return AudioMixer::Instance().Find(voice) != nullptr;
+}
+
+void AudioSource::OnEnable() {
+    if (playOnEnable) Play();
 }
 
 void AudioSource::OnDisable() {

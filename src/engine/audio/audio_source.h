@@ -36,11 +36,13 @@ public:
     bool IsPlaying() const;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
     void StopClip();
 
     const AudioClip* clip = nullptr;
     bool loop = false;
+    bool playOnEnable = false;
     float volume = 1;
     std::string group;
     float range = 0;

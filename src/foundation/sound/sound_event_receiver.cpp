@@ -12,7 +12,6 @@ void SoundEventReceiver::Describe(Schema<SoundEventReceiver>& schema) {
     schema.Field("defaultChannelAudioSource", &SoundEventReceiver::defaultChannelAudioSource);
     schema.Field("channelAudioSources", &SoundEventReceiver::channelAudioSources);
     schema.Field("range", &SoundEventReceiver::range);
-    schema.Operation("PlaySound", &SoundEventReceiver::Play);
 }
 
 SoundEventReceiver::SoundEventReceiver() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/game.h"
 #include "foundation/remote/parsed_remote_data.h"
 #include "foundation/sound/sound_event_receiver.h"
@@ -58,6 +59,8 @@ void UiMapBiomIncomePanel::OnCreate() {
     if (!moneyInfoBlock) moneyInfoBlock = FindComponent<MoneyInfoBlock>(Inactive::Include);
     myPanelHider = GetComponent<PanelHider>();
     buttonsPanelHider = buttonsRoot->GetComponent<PanelHider>();
+    // Only then has the camera moved for this frame.
+    PerRuntime<UiSystem>().BeforeLayout.Subscribe(this, &UiMapBiomIncomePanel::ReposeButtons);
 }
 
 void UiMapBiomIncomePanel::OnEnable() {
@@ -66,7 +69,6 @@ void UiMapBiomIncomePanel::OnEnable() {
 
 void UiMapBiomIncomePanel::OnLateUpdate() {
     if (waitRotation && Orvane::isRewardedAvailable(kPlacement)) ShowRewardButton();
-    ReposeButtons();
     if (!allControllers.empty() && claimWindow->IsActiveSelf()) ShowTotals();
 }
 
