@@ -1,6 +1,8 @@
 #include "characters/upgrades/character_upgrades_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/world_label.h"
 #include "world/production/factory_controller.h"
+#include "world/production/factory_visual.h"
 #include "world/production/resources_generator.h"
 #include "world/world_test.h"
 
@@ -83,6 +85,19 @@ TEST_F(FactoryTest, KeepsItsPilesOverARestart) {
     Step();
     EXPECT_EQ(Factory().InThingsCount(), 3);
     EXPECT_EQ(Factory().OutThingsCount(), 2);
+}
+
+TEST_F(FactoryTest, OnlyABatchOfSeveralGetsALabel) {
+    const auto labels = [] {
+        std::vector<std::string> texts;
+        for (const Ref<WorldLabel>& label : FindComponents<WorldLabel>()) texts.push_back(label->Text());
+        return texts;
+    };
+    EXPECT_THAT(labels(), testing::UnorderedElementsAre("Sawmill", "2x"));
+
+    LoadScene("BatchLabels");
+    FindComponent<InOutFactoryVisualTexts>()->SetValues(1, 3);
+    EXPECT_THAT(labels(), testing::ElementsAre("3x"));
 }
 
 class GeneratorTest : public WorldTest {

@@ -76,10 +76,7 @@ void ResourcesGenerator::WatchPickUpArea() {
 
 void ResourcesGenerator::OnStart() {
     SavableObjectBase::OnStart();
-    if (!Game::RewardedController().RewardAvaileable(RewardType::GenerateResources)) {
-        // Restored items are still in the air, and land under the inactive object.
-        return Object().SetActive(false);
-    }
+    if (!Game::RewardedController().RewardAvaileable(RewardType::GenerateResources)) return Object().SetActive(false);
     CreateWidget();
     RefreshExample();
     if (pickEventName.empty() || OrvaneTutorAnalHelper::AlreadyHasStep(pickEventName)) usePickEvent = false;
