@@ -18,6 +18,7 @@ struct Options {
     uint64_t seed = 0;
     platform::WindowOptions window;
     BootOptions boot;
+    bool benchmark = false;  ///< The benchmark scene takes the place of the game.
 };
 
 /// Adds the options that every program that runs the game takes. Parsing them throws, with one line for the user, on

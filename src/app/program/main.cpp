@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/date_time.h"
 #include "engine/runtime.h"
+#include "engine/scene/scenes.h"
 #include "platform/audio/mixer_device.h"
 #include "platform/display.h"
 #include "platform/main_loop.h"
@@ -18,7 +19,13 @@ void Play(const app::Options& options) {
     engine::AudioMixer::Instance().SetDevice(platform::OpenAudioDevice());
 
     app::Boot(options.boot);
-    app::Launch();
+    if (options.benchmark) {
+        runtime.Frame(0);
+        app::SkipBootScene();
+        engine::Scenes::Load("Benchmark");
+    } else {
+        app::Launch();
+    }
     platform::RunMainLoop(runtime, display);
 }
 

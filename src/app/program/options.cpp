@@ -17,6 +17,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     AddGameOptions(cli, options);
     cli.add_flag("--dev-tools", options.boot.devTools,
                  "Let a middle click or a three-finger tap open the developer menu");
+    cli.add_flag("--benchmark", options.benchmark, "Measure the frame rate in place of playing");
 
     try {
         cli.parse(argc, argv);

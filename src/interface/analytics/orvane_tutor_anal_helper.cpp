@@ -57,8 +57,6 @@ void SendStepOf(const auto& table, const auto& cause) {
 
 }  // namespace
 
-REGISTER_TYPE(OrvaneTutorAnalHelper);
-
 void OrvaneTutorAnalHelper::InitStatic() {
     LoadingController& loading = Game::LoadingController();
     loading.OnSceleLoaded.Subscribe(&loading, [](const LevelInfo* level) {

@@ -23,8 +23,6 @@ RateUsController& Runner() {
 
 }  // namespace
 
-REGISTER_TYPE(RateUsController);
-
 void RateUsController::ShowIfNeed(Callback<bool> onDone) {
     if (Game::PlayerData().CurrentLevelIndex() <= 0 || Prefs::GetInt(PREFS_SAVE_KEY) > PREFS_SAVE_COUNTER) {
         onDone(false);

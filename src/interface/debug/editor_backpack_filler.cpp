@@ -7,8 +7,6 @@
 
 namespace game {
 
-REGISTER_TYPE(EditorBackpackFiller);
-
 void EditorBackpackFiller::Describe(Schema<EditorBackpackFiller>& schema) {
     schema.Field("countPerPress", &EditorBackpackFiller::countPerPress);
     schema.Operation("AddDebugThing", &EditorBackpackFiller::AddDebugThing);

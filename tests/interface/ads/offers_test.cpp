@@ -8,6 +8,7 @@
 #include "interface/ads/rewarded_tickets_controller.h"
 #include "support/game/level_test.h"
 #include "world/production/factory_controller.h"
+#include "world/production/resources_generator.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing_config.h"
 
@@ -80,7 +81,9 @@ TEST_P(OffersTest, OfferWindow) {
 TEST_P(OffersTest, Generator) {
     Enter();
     StandAt("Example", {0, -0.75f, -1});
-    ExpectOnlyAPaidPressGrants("OnPressReward", [] { return BackPack().Count() == 25; });
+    const Ref<ResourcesGenerator> pallet = FindComponent<ResourcesGenerator>();
+    ExpectOnlyAPaidPressGrants("OnPressReward",
+                               [&] { return BackPack().Count() + pallet->Count() == pallet->ItemsPerAsk(); });
 }
 
 TEST_P(OffersTest, OneFactory) {
