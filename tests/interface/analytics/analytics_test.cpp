@@ -1,15 +1,28 @@
+#include "characters/upgrades/character_upgrades_controller.h"
 #include "foundation/levels/in_game_controller_base.h"
 #include "foundation/player/player_data.h"
+#include "interface/ads/rewarded_controller.h"
 #include "interface/analytics/orvane_scene_anal_helper.h"
 #include "interface/analytics/orvane_tutor_anal_helper.h"
 #include "support/game/level_test.h"
+#include "world/production/farms/farm_controller.h"
+#include "world/production/resources_generator.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing_config.h"
 
 namespace game {
 namespace {
 
-using AnalyticsTest = LevelTest;
+class AnalyticsTest : public LevelTest {
+protected:
+    /// The numbers of the tutorial steps, in the order sent.
+    static std::string SentSteps() {
+        std::string numbers;
+        for (const Json& event : AnalyticsEvents("tutorial_step"))
+            numbers += event.At("step").Text().substr(0, 3) + " ";
+        return numbers;
+    }
+};
 
 TEST_F(AnalyticsTest, PlayTimeCarriesOverARestartOfTheGameButNotIntoTheNextLevel) {
     constexpr std::string_view kLevel = R"({"InGameControllerBase": {}, "OrvaneSceneAnalHelper": {}})";
@@ -60,9 +73,25 @@ TEST_F(AnalyticsTest, TheFirstLevelSendsItsStepsAsThePlayerGetsThere) {
     StandAt("Sawmill", {-3, 0, 0});
     StandAt("Sawmill", {3, 0, 0});
 
-    std::vector<std::string> steps;
-    for (const Json& event : AnalyticsEvents("tutorial_step")) steps.push_back(event.At("step").Text().substr(0, 3));
-    EXPECT_THAT(steps, ::testing::ElementsAre("020", "030", "050", "060", "070", "080"));
+    EXPECT_EQ(SentSteps(), "020 030 050 060 070 080 ");
+}
+
+TEST_F(AnalyticsTest, SoDoTheStepsBesideItsMainRoad) {
+    Enter();
+    BackPack().AddDebugThing(Assets::Load<ThingConfig>("Things/Block-Wool"), 1);
+    Game::CharacterUpgradesController().UpgradeCharacteristics(UpgradeType::Backpack, false);
+    Game::CharacterUpgradesController().UpgradeCharacteristics(UpgradeType::MineExtraChance, false);
+    Game::RewardedController().ShowRewarded(RewardType::UpgradeFactory, nullptr);
+    WatchAd();
+    EXPECT_EQ(SentSteps(), "200 240 230 210 ");
+
+    Build("WoodFarm");
+    FindComponent<FarmController>()->RewindTime(9);
+    StandAt("WoodFarm", {3.3f, 0, 0});
+    EXPECT_TRUE(OrvaneTutorAnalHelper::AlreadyHasStep("190_wood_from_farm_collected"));
+    FindComponent<ResourcesGenerator>()->AddThings();
+    StandAt("Example", {0, -0.75f, -1});
+    EXPECT_TRUE(OrvaneTutorAnalHelper::AlreadyHasStep("220_ads_resource_pack_was_taken"));
 }
 
 }  // namespace
