@@ -32,7 +32,8 @@ public:
 
     /// Around the object's origin, as last laid out.
     const Rect& LocalRect() const { return rect; }
-    Vec2 Size() const { return rect.Size(); }
+    /// As authored until it is first laid out.
+    Vec2 Size() const { return placedAt ? rect.Size() : size; }
     /// Fixes both sides, also where the rectangle stretched.
     void SetSize(Vec2 value);
     /// The offset from the place that the anchor gives.

@@ -2,6 +2,7 @@
 
 #include "interface/hud/game_ui_controller.h"
 #include "interface/hud/rewarded_request.h"
+#include "interface/panels/ui_extensions.h"
 #include "world/production/resource_generator.h"
 
 namespace game {
@@ -25,7 +26,8 @@ void ResourceGeneratorUIElement::Initialize(IResourceGenerator& generator, Rewar
     selfRewardType = rewardType;
     StartWith(generator.AbleAddThings() ? plusGroup : fullGroup);
     plusText->SetText(fmt::format("+{}", generator.ItemsPerAsk()));
-    iconImage->SetSprite(generator.Icon());
+    if (!iconSize) iconSize = iconImage->Rectangle().Size();
+    UIExtensions::SetSpriteWithFit(*iconImage, generator.Icon(), iconSize);
     iconImage->Object().SetActive(generator.Icon() != nullptr);
 }
 

@@ -27,6 +27,7 @@ private:
     Ref<Image> iconImage;
     Ref<CanvasGroup> fullGroup;
 
+    std::optional<Vec2> iconSize;  ///< As authored.
     Ref<IResourceGenerator> resourcesGenerator;
     RewardType selfRewardType{};
     float nextRewardAllowTime = -100;  ///< Game time.

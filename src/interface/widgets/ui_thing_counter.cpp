@@ -1,6 +1,7 @@
 #include "interface/widgets/ui_thing_counter.h"
 
 #include "engine/animation/tween.h"
+#include "interface/panels/ui_extensions.h"
 #include "world/things/thing_config.h"
 
 namespace game {
@@ -25,7 +26,8 @@ void UiThingCounter::Describe(Schema<UiThingCounter>& schema) {
 
 void UiThingCounter::SetThing(const ThingConfig* value) {
     thing = value;
-    if (thing && thing->Icon) iconImage->SetSprite(thing->Icon);
+    if (!sizeDelta) sizeDelta = iconImage->Rectangle().Size();
+    if (thing) UIExtensions::SetSpriteWithFit(*iconImage, thing->Icon, sizeDelta);
 }
 
 void UiThingCounter::SetCount(int count) {

@@ -31,6 +31,7 @@ private:
     bool isLocked = false;
 
     const ThingConfig* thing = nullptr;
+    std::optional<Vec2> sizeDelta;  ///< The icon's authored size.
     std::optional<int> lastCount;
 };
 

@@ -112,6 +112,7 @@ TEST_F(WidgetsTest, AConstructionListsWhatIsStillToBring) {
         EXPECT_EQ(Texts(*FindComponent<UiThingsPatternInfoElement>()), fmt::format("{}|1", expected));
     }
     const auto list = FindComponent<UiThingsPatternInfoElement>();
+    EXPECT_EQ(UiRect::Of(*list->Object().FindNearest("Icon")).Size(), Vec2(72));
     const auto site = FindComponent<ThingsPattern>();
     site->SetAllowToGrabThings(ThingSet{Assets::Load<ThingConfig>("Things/Block-Stone")});
     Step();
