@@ -1,4 +1,6 @@
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/visuals/sequence_markers.h"
 #include "interface/panels/panel_hider.h"
@@ -19,13 +21,8 @@ TEST_F(SmallVisualsTest, ALabelGetsItsTextOnceTheServicesAreReady) {
 }
 
 TEST_F(SmallVisualsTest, ASequenceJumpsToItsMarkersAndHidesAPanelUntilEveryClipHasEnded) {
-    WriteContent("assets/Encore.json", R"({"type": "TimeMarkerAsset"})");
-    const auto player = Spawn<SequencePlayer>(R"({"CanvasGroup": {}, "PanelHider": {}, "SequencePlayer": {
-        "clip": {"length": 10},
-        "markers": [{"type": "ContinueMarker", "time": 5}, {"type": "ContinueMarker", "time": 3},
-                    {"type": "TimeMarker", "time": 8, "MarkerAsset": "Encore"}],
-        "tracks": [{"type": "PanelHiderTrack", "panel": ".", "clips": [{"end": 2}, {"start": 7}]},
-                   {"type": "PanelHiderTrack", "panel": ".", "clips": [{"start": 1, "end": 4}]}]}})");
+    LoadScene("SmallVisuals");
+    const auto player = FindComponent<SequencePlayer>();
     const auto panel = player->GetComponent<PanelHider>();
     player->Play();
     for (const auto& [time, hidden] : {std::pair(3, true), {5, false}, {5, false}}) {
@@ -41,13 +38,24 @@ TEST_F(SmallVisualsTest, ASequenceJumpsToItsMarkersAndHidesAPanelUntilEveryClipH
 }
 
 TEST_F(SmallVisualsTest, CombinedModelsStayWhereTheyWere) {
-    SceneObject& root = Spawn(R"({"position": [10, 0, 0], "MeshCombiner": {}, "children": [
-        {"position": [-2, 0, 0], "MeshRenderer": {"model": "Cube"}}, {"position": [4, 0, 0], "MeshRenderer": {"model": "Cube"}}]})");
-    Step();
+    LoadScene("SmallVisuals");
+    SceneObject& root = *FindObject("Blocks");
     ASSERT_EQ(root.GetComponentsInChildren<MeshRenderer>().size(), 1u);
     const Bounds bounds = root.GetComponent<MeshRenderer>()->WorldBounds();
     EXPECT_NEAR(bounds.min.x, 7.5f, 1e-4f);
     EXPECT_NEAR(bounds.max.x, 14.5f, 1e-4f);
+}
+
+TEST_F(SmallVisualsTest, EnablingAgainRestoresParametersAndRestartsScrolling) {
+    LoadScene("SmallVisuals");
+    SceneObject& runner = *FindObject("Runner");
+    runner.GetComponent<Animator>()->SetFloat("Speed", 1);
+    StepSeconds(1);
+    runner.SetActive(false);
+    runner.SetActive(true);
+    Step(30);
+    EXPECT_EQ(runner.GetComponent<Animator>()->GetFloat("Speed"), 4);
+    EXPECT_NEAR(runner.GetComponent<TextureImage>()->UvOffset().x, 0.5f, 1e-3f);
 }
 
 }  // namespace

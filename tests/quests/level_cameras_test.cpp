@@ -65,9 +65,8 @@ TEST_F(LevelCamerasTest, TheFinishShotCirclesAndRestsAfterATouch) {
 
 TEST_F(LevelCamerasTest, TheOrbitCameraFollowsADragThatStartsInsideItsFrame) {
     Screen::SetSize({500, 1000});
-    const auto orbit = Spawn<RotationCamera>(R"({"name": "Orbit", "position": [0, 0, -10], "RotationCamera": {
-        "mode": "Manual", "StopUpdateCamera": false,
-        "rotationCameraSettings": {"screenOuterEdge": 0.9, "clampRotationX": [-20, 20], "manualModeSpeed": 180}}})");
+    LoadScene("SmallVisuals");
+    const auto orbit = FindComponent<RotationCamera>();
     Drag({10, 500}, {260, 500});
     Lift();
     EXPECT_EQ(orbit->Object().Position(), Vec3(0, 0, -10));
