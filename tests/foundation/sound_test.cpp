@@ -1,9 +1,11 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/haptics.h"
+#include "engine/render/particle_system.h"
 #include "foundation/haptics/smart_vibro_controller.h"
 #include "foundation/player/player_data.h"
 #include "foundation/sound/audio_controller.h"
+#include "foundation/sound/character_sounds_controller.h"
 #include "foundation/sound/sound_event_receiver.h"
 #include "support/game/game_test.h"
 
@@ -16,22 +18,17 @@ using ::testing::IsEmpty;
 class SoundTest : public GameTest, public Trackable {
 protected:
     void SetUp() override {
-        WriteContent("assets/Test.json", R"({"type": "SoundEventConfig", "assets": {
-            "Engine": {"ClipSets": [{"Clips": ["Open"]}, {"OrderType": "Loop", "Clips": ["Boat"]}, {"OrderType": "Ending", "Clips": ["Close"]}]},
-            "OnlyEnding": {"ClipSets": [{"OrderType": "Ending", "Clips": ["Close"]}]},
-            "Scale": {"ClipSets": [{"PlayType": "OneShot", "ClipSelectionType": "Sequence", "Clips": ["Pick1", "Pick2", "Pick3"]}]},
-            "Aside": {"SoundChannel": {}, "ClipSets": [{"PlayType": "OneShot", "Clips": ["Click"]}]},
-            "Bossy": {"LockRules": [{"EventToLock": "Test/Scale", "LockTime": 2}, {"EventToLock": "Test/Aside", "LockTime": 2}]}}})");
         Boot();
-        Step();
+        LoadScene("SoundStage");
         AudioMixer::Instance().OnClipStarted.Subscribe(this,
                                                        [this](const AudioClip& clip) { heard.push_back(clip.Name()); });
     }
 
     static const SoundEventConfig* Sound(const std::string& name) {
-        return Assets::Load<SoundEventConfig>("Test/" + name);
+        return Assets::Load<SoundEventConfig>("SoundStage/" + name);
     }
     static SoundEventReceiver& Receiver() { return Game::GlobalSoundEventReceiver(); }
+    static void SwitchOn(std::string_view prop) { FindObject(prop, Inactive::Include)->SetActive(true); }
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 
     std::vector<std::string> heard;
@@ -106,10 +103,24 @@ TEST_F(SoundTest, AScenesMusicFadesInAndGoesWithIt) {
 }
 
 TEST_F(SoundTest, APlaylistMovesOnWhenTheMusicStops) {
-    Spawn(R"({"name": "Jukebox", "AudioSource": {}, "AudioController": {},
-              "AutoMusicChanger": {"musicController": ".", "musicClips": ["Boat", "Fanfare"], "currentClipIndex": 1}})");
+    SwitchOn("Jukebox");
     StepSeconds(12);
     EXPECT_THAT(TakeHeard(), ElementsAre("Theme", "Fanfare", "Boat", "Fanfare"));
+}
+
+TEST_F(SoundTest, AnEmitterSoundsForAsLongAsItEmits) {
+    SwitchOn("Chimney");
+    StepSeconds(1);
+    FindComponent<ParticleSystem>()->SetEmissionEnabled(false);
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Open", "Boat", "Close"));
+}
+
+TEST_F(SoundTest, AFallingBodyIsHeardOnceAndAMuteCharacterNotAtAll) {
+    SwitchOn("Stone");
+    FindComponent<CharacterSoundsController>()->PlayFootSteps();
+    StepSeconds(3);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Click"));
 }
 
 class HapticsTest : public GameTest, private HapticsDevice {

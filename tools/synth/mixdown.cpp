@@ -9,7 +9,7 @@
 namespace synth {
 namespace {
 
-constexpr float kPeakCeiling = -4;  ///< Decibels; leaves room for clips that play together.
+constexpr float kPeakCeiling = -1;  ///< Decibels.
 constexpr float kSilence = -66;
 constexpr float kLoudnessWindow = 0.15f;
 constexpr float kWeakBassCutoff = 110;
