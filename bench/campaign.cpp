@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <numeric>
 
 #include "bench/benchmarks.h"
 #include "bench/measure.h"
@@ -27,21 +28,26 @@ constexpr int kDrawingPeriod = 300;
 
 /// What one entry of the level list cost. Times are milliseconds.
 struct LevelCosts {
-    double TimesRealTime() const { return frames * Session::kFrameSeconds * 1000 / playing; }
-    double Rate(double drawing) const { return 1000 / (playing / frames + drawing / drawnFrames); }
-    double LowestQualityRate() const { return Rate(drawingAtLowest); }
-    double BestQualityRate() const { return Rate(drawingAtBest); }
+    /// Of the frames that were drawn at one quality.
+    struct Drawing {
+        std::vector<double> wall;
+        std::vector<double> allThreads;
+    };
+
+    double MeanFrame() const { return std::reduce(frames.begin(), frames.end()) / double(frames.size()); }
+    double LongestFrame() const { return std::ranges::max(frames); }
+    double TimesRealTime() const { return Session::kFrameSeconds * 1000 / MeanFrame(); }
 
     std::string name;
     double loading = 0;
-    double playing = 0;
-    double longestFrame = 0;
-    int frames = 0;
-    double drawingAtLowest = 0;
-    double drawingAtBest = 0;
-    int drawnFrames = 0;
+    std::vector<double> frames;
+    Drawing atLowest;
+    Drawing atBest;
     int drawCalls = 0;
 };
+
+/// How far each frame is taken.
+enum class Depth { Simulated, Prepared, SometimesDrawn };
 
 int CampaignLength() {
     size_t count = Game::LevelsController().EndgameBiom().Levels.size();
@@ -52,9 +58,9 @@ int CampaignLength() {
 /// The playtest's run through the campaign, with a stopwatch on every frame.
 class TimedCampaign : public playtest::Session {
 public:
-    TimedCampaign(const std::filesystem::path& dataFolder, bool draws)
-        : Session({.dataFolder = dataFolder, .contentFolder = ShippedContentFolder(), .seed = 1}, 0, {}) {
-        if (draws) display.emplace(platform::WindowOptions{.offscreen = true});
+    TimedCampaign(const std::filesystem::path& dataFolder, Depth depth)
+        : Session({.dataFolder = dataFolder, .contentFolder = ShippedContentFolder(), .seed = 1}, 0, {}), depth(depth) {
+        if (depth == Depth::SometimesDrawn) display.emplace(platform::WindowOptions{.offscreen = true});
     }
 
     std::vector<LevelCosts> Play() {
@@ -66,40 +72,37 @@ public:
             fmt::print(stderr, "The figures cover the campaign only as far as {}\n", levels.back().name);
             break;
         }
+        std::erase_if(levels, [](const LevelCosts& level) { return level.frames.empty(); });
         return levels;
     }
-
-    std::string DriverName() const { return display->DriverName(); }
 
 private:
     void Frame(float realSeconds) override {
         const double work = CpuMilliseconds([&] {
             Session::Frame(realSeconds);
-            if (display) Rendering().BuildFrame();
+            if (depth != Depth::Simulated) Rendering().BuildFrame();
         });
         LevelCosts& level = levels.back();
         if (Game::LoadingController().IsShowed() || !Game::LevelsController().Current()) {
             level.loading += work;
             return;
         }
-        level.playing += work;
-        level.longestFrame = std::max(level.longestFrame, work);
-        if (level.frames++ % kDrawingPeriod == 0 && display) Draw(level);
-    }
-
-    void Draw(LevelCosts& level) {
-        const auto drawAt = [&](int quality) {
-            Rendering().SetQualityLevel(quality);
-            // Untimed: the first sight of a picture or a shader is not what a frame costs.
-            display->Draw();
-            return WallMilliseconds([&] { display->Draw(); });
-        };
-        level.drawingAtLowest += drawAt(0);
-        level.drawingAtBest += drawAt(kQualityLevels.size() - 1);
+        level.frames.push_back(work);
+        if (!display || level.frames.size() % kDrawingPeriod != 1) return;
+        Draw(0, level.atLowest);
+        Draw(kQualityLevels.size() - 1, level.atBest);
         level.drawCalls = std::max(level.drawCalls, display->DrawCalls());
-        ++level.drawnFrames;
     }
 
+    void Draw(int quality, LevelCosts::Drawing& times) {
+        Rendering().SetQualityLevel(quality);
+        // Untimed: the first sight of a picture or a shader is not what a frame costs.
+        display->Draw();
+        const auto draw = [&] { times.wall.push_back(WallMilliseconds([&] { display->Draw(); })); };
+        times.allThreads.push_back(AllThreadsMilliseconds(draw));
+    }
+
+    Depth depth;
     std::optional<platform::Display> display;
     std::vector<LevelCosts> levels;
 };
@@ -107,10 +110,32 @@ private:
 /// Prints the figure of the level that comes off worst in it.
 template <class Figure>
 void PrintWorst(const std::vector<LevelCosts>& levels, const std::string& title, Figure figure, const std::string& unit,
-                Target target, const std::string& detail = {}) {
-    const auto [least, most] = std::ranges::minmax(levels, {}, figure);
-    const LevelCosts& worst = target.isCeiling ? most : least;
-    PrintFigure(title, std::invoke(figure, worst), unit, target, "in " + worst.name + detail);
+                Target target) {
+    const auto [least, most] = std::ranges::minmax_element(levels, {}, figure);
+    const LevelCosts& worst = target.isCeiling ? *most : *least;
+    PrintFigure(title, std::invoke(figure, worst), unit, target, "in " + worst.name);
+}
+
+void PrintWorstRate(const std::vector<LevelCosts>& levels, std::string_view quality,
+                    LevelCosts::Drawing LevelCosts::*drawing, double target) {
+    const auto rate = [&](const LevelCosts& level) {
+        return 1000 / (level.MeanFrame() + Median((level.*drawing).wall));
+    };
+    const LevelCosts& worst = *std::ranges::min_element(levels, {}, rate);
+    PrintFigure(fmt::format("Frames a second at 540x960, {} quality", quality), rate(worst), "",
+                Target::AtLeast(target),
+                fmt::format("in {}; drawing takes {:.0f} ms over all threads", worst.name,
+                            Median((worst.*drawing).allThreads)));
+}
+
+/// The game repeats itself exactly, but the machine's interruptions do not: a frame costs the less of its two times.
+void KeepShorterFrames(std::vector<LevelCosts>& levels, const std::vector<LevelCosts>& again) {
+    for (size_t i = 0; i < std::min(levels.size(), again.size()); ++i) {
+        std::vector<double>& frames = levels[i].frames;
+        if (frames.size() != again[i].frames.size())
+            return fmt::print(stderr, "{} played out differently\n", levels[i].name);
+        std::ranges::transform(frames, again[i].frames, frames.begin(), std::ranges::min);
+    }
 }
 
 double ResidentMegabytes() {
@@ -128,8 +153,7 @@ double PeakMegabytes() {
 }  // namespace
 
 void MeasurePlay() {
-    const TemporaryFolder data;
-    const std::vector<LevelCosts> levels = TimedCampaign(data.path, false).Play();
+    const std::vector<LevelCosts> levels = TimedCampaign(TemporaryFolder().path, Depth::Simulated).Play();
     PrintWorst(levels, "Speed without drawing, over real time", &LevelCosts::TimesRealTime, "x", Target::AtLeast(50));
     PrintWorst(levels, "CPU work of a level load", &LevelCosts::loading, " ms", Target::AtMost(500));
     PrintFigure("Peak memory without drawing", PeakMegabytes(), " MB", Target::AtMost(150),
@@ -155,16 +179,12 @@ void MeasureReloads() {
 }
 
 void MeasureDrawing() {
-    const TemporaryFolder data;
-    TimedCampaign campaign(data.path, true);
-    const std::vector<LevelCosts> levels = campaign.Play();
-    const std::string driver = ", at 540x960 on " + campaign.DriverName();
-    PrintWorst(levels, "The longest frame's CPU work in play", &LevelCosts::longestFrame, " ms", Target::AtMost(8));
+    std::vector<LevelCosts> levels = TimedCampaign(TemporaryFolder().path, Depth::SometimesDrawn).Play();
+    KeepShorterFrames(levels, TimedCampaign(TemporaryFolder().path, Depth::Prepared).Play());
+    PrintWorst(levels, "The longest frame's CPU work in play", &LevelCosts::LongestFrame, " ms", Target::AtMost(8));
     PrintWorst(levels, "Draw calls at the best quality", &LevelCosts::drawCalls, "", Target::AtMost(100));
-    PrintWorst(levels, "Frames a second at the lowest quality", &LevelCosts::LowestQualityRate, "", Target::AtLeast(60),
-               driver);
-    PrintWorst(levels, "Frames a second at the best quality", &LevelCosts::BestQualityRate, "", Target::AtLeast(30),
-               driver);
+    PrintWorstRate(levels, "lowest", &LevelCosts::atLowest, 60);
+    PrintWorstRate(levels, "best", &LevelCosts::atBest, 30);
 }
 
 }  // namespace bench

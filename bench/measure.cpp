@@ -23,6 +23,10 @@ double CpuMilliseconds(const Work& work) {
     return MillisecondsOn(CLOCK_THREAD_CPUTIME_ID, work);
 }
 
+double AllThreadsMilliseconds(const Work& work) {
+    return MillisecondsOn(CLOCK_PROCESS_CPUTIME_ID, work);
+}
+
 double WallMilliseconds(const Work& work) {
     return MillisecondsOn(CLOCK_MONOTONIC, work);
 }

@@ -10,6 +10,8 @@ using Work = std::function<void()>;
 
 /// Milliseconds that this thread spent on the processor, which other programs hardly disturb.
 double CpuMilliseconds(const Work& work);
+/// The same, summed over all threads.
+double AllThreadsMilliseconds(const Work& work);
 /// Milliseconds by the clock on the wall: the only fair measure of drawing, which runs on many threads.
 double WallMilliseconds(const Work& work);
 double Median(std::vector<double> samples);

@@ -55,10 +55,6 @@ Bitmap Display::Capture() {
     return image;
 }
 
-std::string Display::DriverName() const {
-    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-}
-
 void Display::Present(const Frame& frame) {
     window.SetVerticalSync(Application::VerticalSync());
     drawCalls = drawer->Draw(frame, 0);

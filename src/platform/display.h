@@ -32,8 +32,6 @@ public:
 
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls; }
-    /// The name that the driver gives itself.
-    std::string DriverName() const;
 
 private:
     void Present(const engine::Frame& frame) override;

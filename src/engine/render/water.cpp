@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kHorizon = 400;
-constexpr float kShoreTexelsPerUnit = 4;
+constexpr float kShoreTexelsPerUnit = 3;
 constexpr float kLargestShoreMap = 1024;
 
 Rect Footprint(const Bounds& box) {
@@ -19,14 +19,12 @@ Rect Footprint(const Bounds& box) {
 
 /// Lowers each distance to that of a neighbour plus the step to it, in one sweep up the grid and one down.
 void SpreadDistances(std::vector<float>& distances, int width) {
-    const std::array<std::pair<int, float>, 4> steps{{{1, 1.0f},
-                                                      {width, 1.0f},
-                                                      {width - 1, std::numbers::sqrt2_v<float>},
-                                                      {width + 1, std::numbers::sqrt2_v<float>}}};
     for (int sweep = 0; sweep < 2; ++sweep) {
         for (size_t i = width + 1; i < distances.size(); ++i) {
-            for (const auto& [back, length] : steps)
-                distances[i] = std::min(distances[i], distances[i - back] + length);
+            const float straight = std::min(distances[i - 1], distances[i - width]) + 1;
+            const float slanted =
+                std::min(distances[i - width - 1], distances[i - width + 1]) + std::numbers::sqrt2_v<float>;
+            distances[i] = std::min(distances[i], std::min(straight, slanted));
         }
         std::ranges::reverse(distances);
     }
@@ -52,10 +50,10 @@ ShoreMap MapShore(const std::vector<Rect>& land) {
         for (int y = from.y; y < to.y; ++y) std::fill_n(&distances[y * map.width + from.x], to.x - from.x, 0.0f);
     }
     SpreadDistances(distances, map.width);
-    map.distances.clear();
-    for (const float texels : distances) {
-        map.distances.push_back(static_cast<uint8_t>(Clamp01(texels / density / ShoreMap::kReach) * 255));
-    }
+    map.distances.resize(distances.size());
+    const float toByte = 255 / (density * ShoreMap::kReach);
+    std::ranges::transform(distances, map.distances.begin(),
+                           [toByte](float texels) { return static_cast<uint8_t>(std::min(texels * toByte, 255.0f)); });
     return map;
 }
 

@@ -50,7 +50,7 @@ WaterDrawer::WaterDrawer(Programs& programs) : programs(programs) {
 }
 
 void WaterDrawer::Draw(const WaterSheet& sheet, Vec3 shade, int shadowTaps, float time) {
-    constexpr float kSurfReach = 0.075f;
+    constexpr float kSurfReach = 0.085f;
     constexpr float kSurfSwing = 0.015f;
     constexpr float kSurfPace = 1.3f;
 
