@@ -1,3 +1,4 @@
+#include "engine/physics/joint.h"
 #include "engine/storage/prefs.h"
 #include "foundation/pool/objects_pool.h"
 #include "foundation/prefs/pref_bytes_extensions.h"
@@ -120,6 +121,15 @@ TEST_F(UtilitiesTest, IdentifiersAreParsedStrictlyAndCopiedWithTheirComponent) {
     EXPECT_EQ(BrenvikExtensions::GetOrAddComponent<SerializableGuidComponent>(other)->SerializableGuid.ToString(),
               "1 2 3 4");
     EXPECT_EQ(other.Components().size(), 1u);
+}
+
+TEST_F(UtilitiesTest, ACopiedJointKeepsItsKindAndSettingsButNotItsPartner) {
+    const auto source =
+        Spawn<Joint>(R"({"Rigidbody": {}, "SpringJoint": {"connectedBody": ".", "breakForce": 60, "maxDistance": 3}})");
+    const Joint& copy = ComponentExtensions::CopyJoint(Spawn("{}"), *source);
+    EXPECT_EQ(copy.breakForce, 60);
+    EXPECT_EQ(dynamic_cast<const SpringJoint&>(copy).maxDistance, 3);
+    EXPECT_FALSE(copy.connectedBody);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ const LandscapeZoneConfig* FarmerWayfinder::CurrentZone() const {
 
 void FarmerWayfinder::GoTo(Vec3 point) {
     crossing.reset();
-    AllowTeleports(false);
-    AllowClimbing(false);
+    SetTeleportableUnitState(false);
+    SetUnitStateForClimbing(false);
     if (destination == point) return;
     destination = point;
     waitingTime = 0;
@@ -87,7 +87,7 @@ bool FarmerWayfinder::TakeTeleportTo(const LandscapeZoneConfig* zone) {
             Log::Error("Building for teleport {} are null!!!", exit->Object().Name());
         const bool isOpen = !entrance || entrance->IsBuilt();
         GoTo(isOpen ? point : sitPoint);
-        AllowTeleports(isOpen);
+        SetTeleportableUnitState(isOpen);
         return true;
     }
     return false;
@@ -137,7 +137,7 @@ bool FarmerWayfinder::Cross() {
 void FarmerWayfinder::Enter(Crossing::Phase phase) {
     crossing->phase = phase;
     waitingTime = 0;
-    AllowClimbing(phase != Crossing::Phase::Leaving);
+    SetUnitStateForClimbing(phase != Crossing::Phase::Leaving);
 }
 
 void FarmerWayfinder::KnockWhileWaiting() {
@@ -164,11 +164,11 @@ bool FarmerWayfinder::IsClimbing() const {
     return states->IsClimb();
 }
 
-void FarmerWayfinder::AllowClimbing(bool allowed) const {
+void FarmerWayfinder::SetUnitStateForClimbing(bool allowed) const {
     if (states->AllowStairsClimb() != allowed) states->SetAllowStairsClimbState(allowed);
 }
 
-void FarmerWayfinder::AllowTeleports(bool allowed) const {
+void FarmerWayfinder::SetTeleportableUnitState(bool allowed) const {
     if (states->AllowTeleport() != allowed) states->SetAllowTeleportState(allowed);
 }
 

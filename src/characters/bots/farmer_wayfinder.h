@@ -32,7 +32,7 @@ public:
     /// This frame's input, in place of any path, until the next `GoTo`.
     void Push(Vec3 direction);
     bool IsClimbing() const;
-    void AllowClimbing(bool allowed) const;
+    void SetUnitStateForClimbing(bool allowed) const;
     /// Makes the triggers that the bot stands in notice it again.
     void ResetBody() const;
 
@@ -55,7 +55,7 @@ private:
     void KnockWhileWaiting();
     bool IsNear(Vec3 point) const;
     void PushToward(Vec3 point);
-    void AllowTeleports(bool allowed) const;
+    void SetTeleportableUnitState(bool allowed) const;
 
     Ref<FarmController> farm;
     Ref<SceneObject> bot;

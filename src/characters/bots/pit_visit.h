@@ -15,13 +15,15 @@ public:
     /// On the ground behind the pit's stairs.
     Vec3 EntryPoint() const { return entryPoint; }
 
-    void Begin() { target.reset(); }
+    void Begin();
     /// Steers for one frame. False once the bot is back at the entry.
     bool Update();
 
 private:
+    /// Whether it has long been neither mining nor getting anywhere, as in a shaft too deep to dig out of.
+    bool IsTrapped();
     bool Dig();
-    bool MoveBack();
+    bool MoveBackOnVerticalSpawner();
     void PushToward(Vec3 point) const;
 
     Farmer farmer;
@@ -29,7 +31,9 @@ private:
     Vec3 entryPoint;
 
     std::optional<Vec3> target;
+    Vec3 lastProgressPosition;
     // Game times.
+    float lastProgressTime = 0;
     float nextChoiceTime = 0;
     float timeToStuck = 0;
 };

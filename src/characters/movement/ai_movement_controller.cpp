@@ -37,6 +37,7 @@ void AIMovementController::OnUpdate() {
 }
 
 void AINavmeshMovementController::Describe(Schema<AINavmeshMovementController>& schema) {
+    schema.Base<AIMovementController>();
     schema.Field("delayToAutoRepath", &AINavmeshMovementController::delayToAutoRepath);
 }
 

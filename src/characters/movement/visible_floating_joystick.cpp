@@ -47,7 +47,9 @@ void VisibleFloatingJoystick::OnStart() {
 }
 
 void VisibleFloatingJoystick::OnLateUpdate() {
-    if (!isHeld && rootCanvas->PixelSize() != restingCanvasSize) MoveToDefault();
+    if (isHeld || rootCanvas->PixelSize() == restingCanvasSize) return;
+    rootCanvas->RefreshLayout();
+    MoveToDefault();
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ void CharacterController::Move(Vec3 motion) {
     const Vec3 reach(stride, stepOffset + 3 * stride, stride);
     GatherSolids(Grown(body.ShapeAt(start).WorldBounds(), reach));
     if (CharacterMotor(body, nearbySolids).IsStuck(start)) {
-        GatherSolids(Grown(body.ShapeAt(start).WorldBounds(), reach + 2 * height));
+        GatherSolids(Grown(body.ShapeAt(start).WorldBounds(), reach + height + CharacterMotor::kMaxLift));
         start = CharacterMotor(body, nearbySolids).Unstick(start);
     }
     lastFeet = CharacterMotor(body, nearbySolids).Move(start, motion);

@@ -23,7 +23,7 @@ CharacterMotor::CharacterMotor(CharacterBody& body, std::span<const Shape> solid
 
 Vec3 CharacterMotor::Unstick(const Vec3& feet) const {
     // Walled in on all sides, the only way out is up.
-    for (float lift = 0; lift <= body.height; lift += kLiftStep) {
+    for (float lift = 0; lift <= kMaxLift; lift += kLiftStep) {
         Vec3 candidate = feet + kUp * lift;
         for (int push = 0; push < kMaxPushes; ++push) {
             const std::optional<Separation> cut = DeepestCut(candidate);

@@ -11,6 +11,9 @@ namespace engine {
 /// Collide-and-slide for one move of one character among the solids near it.
 class CharacterMotor {
 public:
+    /// How far up `Unstick` looks for room.
+    static constexpr float kMaxLift = 4;
+
     CharacterMotor(CharacterBody& body, std::span<const Shape> solids);
 
     /// Whether the body cuts into a solid there.

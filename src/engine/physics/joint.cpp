@@ -39,18 +39,11 @@ Vec3 SpringJoint::Force(Vec3 offset, Vec3 velocity, float mass) const {
     const float stretch = distance - std::clamp(distance, minDistance, std::max(minDistance, maxDistance));
     if (std::abs(stretch) <= tolerance) return kZero;
 
-    // Solving for the force at the end of the step, instead of at its start, cannot blow up.
-    const float lookAhead = enablePreprocessing ? Time::kPhysicsStep : 0;
-    const float resistance = damper + spring * lookAhead;
+    // More than this would overshoot within one step, and build up.
+    const float limit = enablePreprocessing ? mass / (2 * Time::kPhysicsStep) : kUnbreakable;
     const Vec3 along = Normalized(offset);
-    return along * (spring * stretch + resistance * Dot(velocity, along)) / (1 + lookAhead * resistance / mass);
-}
-
-Joint& CopyJoint(SceneObject& destination, const Joint& source) {
-    auto& copy = static_cast<Joint&>(destination.AddComponent(source.Type()));
-    source.Type().CopyFields(dynamic_cast<const void*>(&source), dynamic_cast<void*>(&copy));
-    copy.connectedBody = nullptr;
-    return copy;
+    return along *
+           (std::min(spring, limit / Time::kPhysicsStep) * stretch + std::min(damper, limit) * Dot(velocity, along));
 }
 
 }  // namespace engine

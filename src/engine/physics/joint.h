@@ -49,7 +49,4 @@ public:
     float tolerance = 0.025f;  ///< How far outside the range it still rests.
 };
 
-/// Adds a joint of the same kind and settings to `destination`, connected to nothing yet.
-Joint& CopyJoint(SceneObject& destination, const Joint& source);
-
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "foundation/utilities/component_extensions.h"
 
+#include "engine/physics/joint.h"
+
 namespace game {
 
 Ref<Component> ComponentExtensions::CopyComponentFrom(Ref<SceneObject> destination, const Component& source) {
@@ -12,6 +14,13 @@ Ref<Component> ComponentExtensions::CopyComponentFrom(Ref<SceneObject> destinati
     type.CopyFields(dynamic_cast<const void*>(&source), dynamic_cast<void*>(&copy));
     copy.OnFieldChanged();
     copy.SetEnabled(source.IsEnabled());
+    return copy;
+}
+
+Joint& ComponentExtensions::CopyJoint(SceneObject& destination, const Joint& source) {
+    auto& copy = static_cast<Joint&>(destination.AddComponent(source.Type()));
+    source.Type().CopyFields(dynamic_cast<const void*>(&source), dynamic_cast<void*>(&copy));
+    copy.connectedBody = nullptr;
     return copy;
 }
 

@@ -2,6 +2,10 @@
 
 #include "foundation/prelude.h"
 
+namespace engine {
+class Joint;
+}
+
 namespace game {
 
 namespace BrenvikExtensions {
@@ -20,6 +24,9 @@ namespace ComponentExtensions {
 
 /// Gives the destination's component of the source's exact type, added when missing, the source's authored fields.
 Ref<Component> CopyComponentFrom(Ref<SceneObject> destination, const Component& source);
+
+/// Adds a joint of the source's kind and settings, connected to nothing yet.
+Joint& CopyJoint(SceneObject& destination, const Joint& source);
 
 }  // namespace ComponentExtensions
 

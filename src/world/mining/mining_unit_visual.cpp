@@ -17,6 +17,11 @@ void MiningUnitVisual::Describe(Schema<MiningUnitVisual>& schema) {
     schema.Field("tools", &MiningUnitVisual::tools);
 }
 
+void MiningUnitVisual::ChangeAnimator(Ref<Animator> newAnimator) {
+    animator = newAnimator;
+    if (miningUnit) ShowStage(miningUnit->CurrentStage());
+}
+
 void MiningUnitVisual::OnCreate() {
     miningUnit = GetComponent<MiningUnit>();
     miningUnit->OnChangeMiningStage.Subscribe(this, &MiningUnitVisual::ShowStage);

@@ -23,7 +23,7 @@ public:
     static void Describe(Schema<MiningUnitVisual>& schema);
 
     /// Replaces the animator that gets the swing.
-    void ChangeAnimator(Ref<Animator> newAnimator) { animator = newAnimator; }
+    void ChangeAnimator(Ref<Animator> newAnimator);
 
 private:
     void OnCreate() override;

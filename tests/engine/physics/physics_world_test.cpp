@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/raycast.h"
+#include "engine/scene/lookup.h"
 #include "support/engine/runtime_test.h"
 
 namespace engine {
@@ -152,18 +153,13 @@ TEST_F(PhysicsWorldTest, ABodyFallsLandsOnceAndFallsAgainWhenItsSupportGoes) {
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.05f);
 }
 
-TEST_F(PhysicsWorldTest, ASpringAndItsCopyCarryTheirWeightsUntilOneBreaks) {
-    const auto spring = Spawn<SpringJoint>(R"({"position": [0, 9, 0], "SphereCollider": {}, "Rigidbody": {"mass": 2},
-        "SpringJoint": {"spring": 20, "damper": 8, "maxDistance": 1, "breakForce": 60}})");
-    SceneObject& light = Spawn(R"({"position": [5, 9, 0], "SphereCollider": {}, "Rigidbody": {}})");
-    SceneObject& heavy = Spawn(R"({"position": [9, 9, 0], "SphereCollider": {}, "Rigidbody": {"mass": 9}})");
-    CopyJoint(light, *spring);
-    const Ref<Joint> overloaded = CopyJoint(heavy, *spring);
-    StepSeconds(6);
-    EXPECT_NEAR(spring->Object().Position().y, 8 - 2 * 9.81f / 20, 0.15f);
-    EXPECT_NEAR(light.Position().y, 8 - 9.81f / 20, 0.15f);
-    EXPECT_FALSE(overloaded);
-    EXPECT_NEAR(heavy.Position().y, 0.5f, 0.05f);
+TEST_F(PhysicsWorldTest, SpringsCarryTheirWeightsUnlessTheyBreak) {
+    LoadScene("Springs");
+    StepSeconds(8);
+    EXPECT_NEAR(FindObject("Upper")->Position().y, 8 - 3 * 9.81f / 20, 0.15f);
+    EXPECT_NEAR(FindObject("Upper")->Position().y - FindObject("Lower")->Position().y, 2 + 9.81f / 20, 0.15f);
+    EXPECT_FALSE(FindObject("Too heavy")->GetComponent<Joint>());
+    EXPECT_LT(FindObject("Too heavy")->Position().y, -100);
 }
 
 }  // namespace
