@@ -26,6 +26,12 @@ protected:
         Step();
     }
 
+    void ShowScrollingList() {
+        Screen::SetSize({1080, 1920});
+        LoadScene("ScrollingList");
+        FindComponent<Button>()->OnClick.Subscribe(this, [this] { ++clicks; });
+    }
+
     int clicks = 0;
 };
 
@@ -92,7 +98,7 @@ TEST_F(PointerTest, TheJoystickFollowsItsFirstFingerWhileAnotherPressesAButton) 
 }
 
 TEST_F(PointerTest, AnEventTriggerHearsEveryFinger) {
-    ShowCanvas(R"({"EventTrigger": {}})");
+    ShowScrollingList();
     std::map<int, Vec2> moved;
     int down = 0;
     const auto trigger = FindComponent<EventTrigger>();
@@ -109,8 +115,7 @@ TEST_F(PointerTest, AnEventTriggerHearsEveryFinger) {
 }
 
 TEST_F(PointerTest, AListTakesADragFromItsButtonAndSettlesWithinItsEnds) {
-    ShowCanvas(R"({"UiRect": {"size": 400}, "ScrollView": {"content": "List"}, "children": [
-                     {"name": "List", "UiRect": {"anchor": "Top", "size": [0, 700]}, "Button": {}}]})");
+    ShowScrollingList();
     Tap(kMiddle - Vec2(0, 300));
     EXPECT_EQ(clicks, 0) << "it is clipped there";
     Tap(kMiddle);
