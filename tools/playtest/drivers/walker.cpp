@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "world/landscape/stairs.h"
 #include "world/landscape/teleport.h"
+#include "world/mining/vertical_mining_zone_solid.h"
 
 namespace playtest {
 namespace {
@@ -88,10 +89,10 @@ void Walker::Plan(Vec3 goal) {
 
 std::optional<Walker::Passage> Walker::LadderOutOfPit() const {
     const Vec3 position = player->Object().Position();
-    if (NavMesh::SamplePosition(position, kGapOfFooting)) return std::nullopt;
     for (const Passage& each : Passages()) {
-        const bool leadsUp =
-            each.stairs && each.entrance.y < position.y + 1 && each.exit.y > position.y + kGapOfFooting;
+        if (!each.stairs || !each.stairs->Object().GetComponentInParent<VerticalMiningZoneSolid>()) continue;
+        // Mined-out patches of the floor have paths, but none through the blocks around them.
+        const bool leadsUp = each.entrance.y < position.y + 1 && each.exit.y > position.y + kGapOfFooting;
         if (leadsUp && Length(Flat(each.entrance - position)) < kWidestPit) return each;
     }
     return std::nullopt;
