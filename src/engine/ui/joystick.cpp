@@ -1,5 +1,6 @@
 #include "engine/ui/joystick.h"
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void Joystick::Describe(Schema<Joystick>& schema) {
     schema.Field("handle", &Joystick::handle).Required();
     schema.Field("handleRange", &Joystick::handleRange);
     schema.Field("deadZone", &Joystick::deadZone);
+    schema.Field("restingAlpha", &Joystick::restingAlpha);
 }
 
 float Joystick::PixelRadius() const {
@@ -18,7 +20,7 @@ float Joystick::PixelRadius() const {
 }
 
 void Joystick::OnStart() {
-    Deflect({});
+    Deflect({}, false);
 }
 
 void Joystick::OnDisable() {
@@ -32,11 +34,11 @@ void Joystick::OnPointerDown(const PointerEvent& event) {
 void Joystick::OnDrag(const PointerEvent& event) {
     const Vec2 fromMiddle = background->ScreenToLocal(event.position) - background->LocalRect().Center();
     const Vec2 deflection = ClampLength(fromMiddle / (background->Size() * 0.5f), 1);
-    Deflect(Length(deflection) > deadZone ? deflection : Vec2());
+    Deflect(Length(deflection) > deadZone ? deflection : Vec2(), true);
 }
 
 void Joystick::OnPointerUp(const PointerEvent&) {
-    Deflect({});
+    Deflect({}, false);
 }
 
 Vec2 Joystick::ScreenPointToAnchoredPosition(Vec2 screenPoint) const {
@@ -45,7 +47,8 @@ Vec2 Joystick::ScreenPointToAnchoredPosition(Vec2 screenPoint) const {
     return background->AnchoredPosition() + Vec2(inParent - object.LocalPosition()) - background->LocalRect().Center();
 }
 
-void Joystick::Deflect(Vec2 value) {
+void Joystick::Deflect(Vec2 value, bool held) {
+    if (const auto group = background->GetComponent<CanvasGroup>()) group->SetAlpha(held ? 1 : restingAlpha);
     direction = value;
     handle->SetAnchoredPosition(direction * background->Size() * 0.5f * handleRange);
 }

@@ -31,12 +31,13 @@ protected:
     Vec2 ScreenPointToAnchoredPosition(Vec2 screenPoint) const;
 
 private:
-    void Deflect(Vec2 value);
+    void Deflect(Vec2 value, bool held);
 
     Ref<UiRect> background;
     Ref<UiRect> handle;
-    float handleRange = 1;  ///< How far the handle goes, in radii of the background.
-    float deadZone = 0;     ///< A smaller deflection gives no output.
+    float handleRange = 1;   ///< How far the handle goes, in radii of the background.
+    float deadZone = 0;      ///< A smaller deflection gives no output.
+    float restingAlpha = 1;  ///< Of a canvas group on the background, while no finger holds the stick.
 
     Vec2 direction;
 };

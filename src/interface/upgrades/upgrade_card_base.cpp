@@ -42,6 +42,7 @@ void UpgradeCardBase::Describe(Schema<UpgradeCardBase>& schema) {
     schema.Field("noMoneyUpgradeSprite", &UpgradeCardBase::noMoneyUpgradeSprite).Required();
     schema.Field("upgradeButton", &UpgradeCardBase::upgradeButton).Required();
     schema.Field("adsButton", &UpgradeCardBase::adsButton).Required();
+    schema.Field("adPriceText", &UpgradeCardBase::adPriceText);
     schema.Field("completeSource", &UpgradeCardBase::completeSource);
     schema.Field("badSource", &UpgradeCardBase::badSource);
     schema.Field("completeVibroConfig", &UpgradeCardBase::completeVibroConfig);
@@ -115,6 +116,7 @@ void UpgradeCardBase::ShowPrice(int cost) {
     useMoneyOnUpgrade = affordable || !Game::RewardedController().Info().UseUpgradeAds;
     PricePlate().SetSprite(affordable ? defaultButtonSprite : noMoneyUpgradeSprite);
     priceText->SetText(std::to_string(cost));
+    if (adPriceText) adPriceText->SetText(priceText->Text());
     priceText->SetColor(affordable ? priceDefaultColor : noMoneyPriceColor);
 }
 

@@ -61,6 +61,7 @@ private:
     Color noMoneyPriceColor{1, 0, 0, 1};
     const Sprite* noMoneyUpgradeSprite = nullptr;
     Ref<AdsProceedButton> adsButton;
+    Ref<Label> adPriceText;  ///< On the ad button, so that the player knows what to save up for.
     const SoundEventConfig* completeSource = nullptr;
     const SoundEventConfig* badSource = nullptr;
     const VibrationEventConfig* completeVibroConfig = nullptr;

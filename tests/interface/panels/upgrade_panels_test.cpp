@@ -65,7 +65,7 @@ TEST_F(UpgradePanelsTest, AnAdGivesALevelOrGemsOnlyWhenWatched) {
     Buy(UpgradeType::Backpack);
     SkipAd();
     StepSeconds(1.5f);
-    EXPECT_EQ(Card(UpgradeType::Backpack), "Lvl 1|Backpack size|27|slots|+9|Free");
+    EXPECT_EQ(Card(UpgradeType::Backpack), "Lvl 1|Backpack size|27|slots|+9|Free|20");
     Buy(UpgradeType::Backpack);
     WatchAd();
     EXPECT_THAT(Card(UpgradeType::Backpack), HasSubstr("Lvl 2|Backpack size|36|"));
