@@ -114,8 +114,8 @@ TEST_F(UtilitiesTest, IdentifiersAreParsedStrictlyAndCopiedWithTheirComponent) {
     for (const char* text : {"", "1 2 3", "1 2 3 4 5", "1  2 3", "1 2 3 -4", "1 2 3 4294967296"}) {
         EXPECT_FALSE(SerializableGuid::TryParce(text)) << text;
     }
-    const auto source =
-        Spawn<SerializableGuidComponent>(R"({"SerializableGuidComponent": {"SerializableGuid": "1 2 3 4"}})");
+    const auto source = Instantiate<SerializableGuidComponent>("Identified");
+    EXPECT_LT(source->SerializableGuid, Assets::Load<SerializableGuidAsset>("Identified")->SerializableGuid);
     SceneObject& other = SceneObject::Create("Other");
     ComponentExtensions::CopyComponentFrom(other, *source);
     EXPECT_EQ(BrenvikExtensions::GetOrAddComponent<SerializableGuidComponent>(other)->SerializableGuid.ToString(),

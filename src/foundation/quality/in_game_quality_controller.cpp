@@ -14,8 +14,6 @@ constexpr float kLockAfterInterruption = 0.5f;
 
 }  // namespace
 
-REGISTER_TYPE(InGameQualityController);
-
 void InGameQualityController::OnCreate() {
     inGameController = FindComponent<InGameControllerBase>();
     Game::QualityController().OnQualityChanged.Subscribe(this, [this] { LockFor(kLockAfterChange); });
