@@ -1,7 +1,6 @@
+#include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <numeric>
 
 #include "bench/benchmarks.h"
@@ -23,8 +22,6 @@ using namespace game;
 namespace {
 
 constexpr double kMegabyte = 1 << 20;
-/// Frames between two that are really drawn.
-constexpr int kDrawingPeriod = 300;
 
 /// What one entry of the level list cost. Times are milliseconds.
 struct LevelCosts {
@@ -55,6 +52,16 @@ int CampaignLength() {
     return static_cast<int>(count);
 }
 
+bool IsLoading() {
+    return Game::LoadingController().IsShowed() || !Game::LevelsController().Current();
+}
+
+/// A sample of the frames: closer at first, for the world map is left within seconds.
+bool IsDrawn(size_t frame) {
+    constexpr size_t kPeriod = 600;
+    return frame % (frame < kPeriod ? kPeriod / 20 : kPeriod) == 1;
+}
+
 /// The playtest's run through the campaign, with a stopwatch on every frame.
 class TimedCampaign : public playtest::Session {
 public:
@@ -78,17 +85,18 @@ public:
 
 private:
     void Frame(float realSeconds) override {
+        const bool wasLoading = IsLoading();
         const double work = CpuMilliseconds([&] {
             Session::Frame(realSeconds);
             if (depth != Depth::Simulated) Rendering().BuildFrame();
         });
         LevelCosts& level = levels.back();
-        if (Game::LoadingController().IsShowed() || !Game::LevelsController().Current()) {
+        if (wasLoading || IsLoading()) {
             level.loading += work;
             return;
         }
         level.frames.push_back(work);
-        if (!display || level.frames.size() % kDrawingPeriod != 1) return;
+        if (!display || !IsDrawn(level.frames.size())) return;
         Draw(0, level.atLowest);
         Draw(kQualityLevels.size() - 1, level.atBest);
         level.drawCalls = std::max(level.drawCalls, display->DrawCalls());
@@ -116,6 +124,20 @@ void PrintWorst(const std::vector<LevelCosts>& levels, const std::string& title,
     PrintFigure(title, std::invoke(figure, worst), unit, target, "in " + worst.name);
 }
 
+void PrintLongestFrame(const std::vector<LevelCosts>& levels) {
+    constexpr double kBudget = 8;
+    size_t frames = 0;
+    size_t over = 0;
+    for (const LevelCosts& level : levels) {
+        frames += level.frames.size();
+        over += std::ranges::count_if(level.frames, [](double work) { return work > kBudget; });
+    }
+    const LevelCosts& worst = *std::ranges::max_element(levels, {}, &LevelCosts::LongestFrame);
+    PrintFigure("The longest frame's CPU work in play", worst.LongestFrame(), " ms", Target::AtMost(kBudget),
+                fmt::format("frame {} of {}; {} of {} frames are over",
+                            std::ranges::max_element(worst.frames) - worst.frames.begin(), worst.name, over, frames));
+}
+
 void PrintWorstRate(const std::vector<LevelCosts>& levels, std::string_view quality,
                     LevelCosts::Drawing LevelCosts::*drawing, double target) {
     const auto rate = [&](const LevelCosts& level) {
@@ -138,10 +160,10 @@ void KeepShorterFrames(std::vector<LevelCosts>& levels, const std::vector<LevelC
     }
 }
 
-double ResidentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * double(sysconf(_SC_PAGESIZE)) / kMegabyte;
+/// Not the resident size, where what earlier benchmarks freed would hide a leak.
+double AllocatedMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
 double PeakMegabytes() {
@@ -165,23 +187,23 @@ void MeasureReloads() {
     constexpr int kFramesEach = 60;
     Session session;
     const auto loadInTurn = [&](int count) {
-        for (int load = 0; load < count; ++load) {
-            session.LoadLevel(load % CampaignLength());
+        for (int left = count - 1; left >= 0; --left) {
+            session.LoadLevel(left % CampaignLength());
             for (int frame = 0; frame < kFramesEach; ++frame) session.Step();
         }
-        return ResidentMegabytes();
+        return AllocatedMegabytes();
     };
-    // Assets stay loaded for the run, so every level is seen once beforehand.
+    // Assets stay loaded for the run, so every level is seen once beforehand. Both rounds end on the same one.
     const double before = loadInTurn(CampaignLength());
     const double after = loadInTurn(kLoads);
-    PrintFigure("Growth of memory over 50 level loads", after - before, " MB", Target::AtMost(1),
+    PrintFigure("Growth of the heap over 50 level loads", after - before, " MB", Target::AtMost(1),
                 fmt::format("from {:.1f} MB to {:.1f} MB", before, after));
 }
 
 void MeasureDrawing() {
     std::vector<LevelCosts> levels = TimedCampaign(TemporaryFolder().path, Depth::SometimesDrawn).Play();
     KeepShorterFrames(levels, TimedCampaign(TemporaryFolder().path, Depth::Prepared).Play());
-    PrintWorst(levels, "The longest frame's CPU work in play", &LevelCosts::LongestFrame, " ms", Target::AtMost(8));
+    PrintLongestFrame(levels);
     PrintWorst(levels, "Draw calls at the best quality", &LevelCosts::drawCalls, "", Target::AtMost(100));
     PrintWorstRate(levels, "lowest", &LevelCosts::atLowest, 60);
     PrintWorstRate(levels, "best", &LevelCosts::atBest, 30);

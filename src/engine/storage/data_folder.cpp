@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -114,12 +114,15 @@ void DataFolder::ReportUnwritable(std::string_view reason) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::error_code ignored;
+    std::error_code error;
     std::ifstream file(path, std::ios::binary);
-    if (!file || fs::is_directory(path, ignored)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    if (!file || fs::is_directory(path, error)) return std::nullopt;
+    // What has no size, such as a pipe, follows through the stream.
+    const uintmax_t size = fs::file_size(path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    file.read(bytes.data(), std::ssize(bytes));
+    bytes.resize(file.gcount());
+    return bytes.append(std::istreambuf_iterator<char>(file), {});
 }
 
 }  // namespace engine
