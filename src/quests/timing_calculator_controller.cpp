@@ -4,7 +4,7 @@
 #include "interface/sdk/orvane.h"
 #include "quests/kinds/put_resources_on_main_building_quest.h"
 #include "world/mining/mining_controller.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 
 namespace game {
 

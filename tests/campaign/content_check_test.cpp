@@ -20,7 +20,7 @@
 #include "world/mining/mining_zone.h"
 #include "world/patterns/things_pattern.h"
 #include "world/patterns/things_pattern_zone_builder.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/things/thing_config.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "support/game/level_test.h"
-#include "world/mining/mining_zone_solid.h"
+#include "world/mining/blocks/mining_zone_solid.h"
 #include "world/patterns/things_pattern.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing_config.h"
 

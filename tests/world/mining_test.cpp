@@ -1,12 +1,12 @@
 #include "engine/physics/raycast.h"
 #include "world/drops/drop_item_controller.h"
+#include "world/mining/blocks/regrowth_groups.h"
+#include "world/mining/blocks/vertical_mining_zone_solid.h"
 #include "world/mining/mining_controller.h"
 #include "world/mining/mining_object.h"
 #include "world/mining/mining_unit.h"
 #include "world/mining/mining_zone_spawner.h"
-#include "world/mining/regrowth_groups.h"
 #include "world/mining/spawn_zone.h"
-#include "world/mining/vertical_mining_zone_solid.h"
 #include "world/world_test.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "characters/upgrades/character_upgrades_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/world_label.h"
-#include "world/production/factory_controller.h"
-#include "world/production/factory_visual.h"
+#include "world/production/factories/factory_controller.h"
+#include "world/production/factories/factory_visual.h"
 #include "world/production/resources_generator.h"
 #include "world/world_test.h"
 

@@ -14,7 +14,7 @@
 #include "world/merchants/reseller/reseller_controller.h"
 #include "world/merchants/reseller/reseller_creature_ai.h"
 #include "world/merchants/trash_merchant_controller.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/production/farms/farm_controller.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing_config.h"

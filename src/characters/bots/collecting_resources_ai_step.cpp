@@ -6,9 +6,9 @@
 #include "engine/navigation/nav_mesh.h"
 #include "world/drops/drop_item_controller.h"
 #include "world/landscape/landscape_zone.h"
+#include "world/mining/blocks/vertical_mining_zone_solid.h"
 #include "world/mining/mining_controller.h"
 #include "world/mining/mining_unit.h"
-#include "world/mining/vertical_mining_zone_solid.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing.h"
 

@@ -3,8 +3,8 @@
 #include "characters/bots/farmer_wayfinder.h"
 #include "characters/movement/player_movement.h"
 #include "engine/navigation/nav_mesh.h"
+#include "world/mining/blocks/vertical_mining_zone_solid.h"
 #include "world/mining/mining_unit.h"
-#include "world/mining/vertical_mining_zone_solid.h"
 #include "world/things/back_pack_controller.h"
 
 namespace game {

@@ -20,7 +20,7 @@
 #include "interface/hud/game_ui_controller.h"
 #include "world/drops/drop_item_controller.h"
 #include "world/drops/drop_item_pick_up_unit.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/production/farms/farm_controller.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing.h"

@@ -15,10 +15,6 @@ void UpgradesHelper::Initialize(game::UpgradeType upgradeType, Callback<> onUpgr
     OnUpgradeIncreased(type);
 }
 
-void UpgradesHelper::InvokeDestroy() {
-    Game::CharacterUpgradesController().OnUpgradeIncreased.Unsubscribe(this);
-}
-
 void UpgradesHelper::OnUpgradeIncreased(game::UpgradeType increased) {
     if (increased != type) return;
     upgradedValue = unit->GetUpgradedCharacteristicsValue(type);

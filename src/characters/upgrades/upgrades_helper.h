@@ -12,10 +12,7 @@ class UpgradesHelper : public Trackable {
 public:
     /// On the player, `onUpgraded` runs at once and after every level-up of the kind.
     void Initialize(game::UpgradeType upgradeType, Callback<> onUpgraded, SceneObject& owner);
-    /// Stops following, ahead of the helper's own end.
-    void InvokeDestroy();
 
-    game::UpgradeType UpgradeType() const { return type; }
     float UpgradedValue() const { return upgradedValue; }
 
 private:

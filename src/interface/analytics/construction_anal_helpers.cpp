@@ -1,7 +1,7 @@
 #include "interface/analytics/orvane_tutor_anal_helper.h"
 #include "world/buildings/buildable_construction.h"
 #include "world/patterns/things_pattern.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/things/thing_config.h"
 
 namespace game {

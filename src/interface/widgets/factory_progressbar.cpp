@@ -1,6 +1,6 @@
 #include "interface/widgets/factory_progressbar.h"
 
-#include "world/production/has_progress.h"
+#include "world/production/factories/has_progress.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "interface/analytics/orvane_scene_anal_helper.h"
 #include "interface/hud/rewarded_request.h"
 #include "interface/sdk/orvane.h"
-#include "world/production/advertesiment_module.h"
+#include "world/production/factories/advertesiment_module.h"
 
 namespace game {
 namespace {

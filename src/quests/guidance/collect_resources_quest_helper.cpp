@@ -5,7 +5,7 @@
 #include "world/landscape/landscape_zone.h"
 #include "world/merchants/recycler.h"
 #include "world/mining/mining_controller.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/things/back_pack_controller.h"
 
 namespace game {

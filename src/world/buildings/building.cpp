@@ -7,7 +7,7 @@
 #include "world/landscape/teleport.h"
 #include "world/patterns/things_pattern.h"
 #include "world/patterns/things_pattern_zone_builder.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/production/farms/farm_config.h"
 #include "world/production/farms/farm_controller.h"
 

@@ -3,7 +3,7 @@
 #include "world/buildings/dependent_buildings.h"
 #include "world/buildings/lockable.h"
 #include "world/patterns/pattern_node.h"
-#include "world/production/factory_config.h"
+#include "world/production/factories/factory_config.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr float kStandingSpeed = 0.1f;
 constexpr float kTurnSpeed = Degrees(90);  ///< 90 radians a second.
-/// However large a remote upgrade table makes the chance, a strike stays finite work.
-constexpr float kMostExtraItems = 1000;
+/// However large the remote tables make the chance and the multiplier, a strike stays finite work.
+constexpr int kMostItems = 1000;
 
 }  // namespace
 
@@ -87,11 +87,12 @@ void MiningUnit::EnterStage(MiningStage stage) {
 }
 
 void MiningUnit::Strike(IMiningZone& zone) {
-    const float chance = std::min(upgradesHelper.UpgradedValue(), kMostExtraItems);
+    const float chance = std::min(upgradesHelper.UpgradedValue(), float{kMostItems});
     const int certain = FloorToInt(std::max(chance, 0.0f));
     const int lucky = Random().Value() < chance - static_cast<float>(certain) ? 1 : 0;
+    const int items = std::min(std::clamp(mineMiltiplier, 0, kMostItems) * (1 + certain + lucky), kMostItems);
 
-    const MiningResult result = zone.Mine(*this, mineMiltiplier * (1 + certain + lucky), miningRange);
+    const MiningResult result = zone.Mine(*this, items, miningRange);
     stageChangeTime = Time::Now();
     OnMine.Invoke(result);
     PlayFeedback(result);

@@ -16,7 +16,6 @@ public:
 
     static void Describe(Schema<MiningUnit>& schema);
 
-    float MiningRange() const { return miningRange; }
     /// A factor on the items of every strike.
     int MineMiltiplier() const { return mineMiltiplier; }
     void SetMineMiltiplier(int value) { mineMiltiplier = value; }

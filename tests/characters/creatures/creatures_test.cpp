@@ -6,7 +6,7 @@
 #include "support/game/yard_test.h"
 #include "world/drops/drop_item_controller.h"
 #include "world/durability/durability.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/production/farms/farm_controller.h"
 #include "world/things/back_pack_controller.h"
 

@@ -7,7 +7,7 @@
 #include "interface/ads/ads_item_panel.h"
 #include "interface/ads/rewarded_tickets_controller.h"
 #include "support/game/level_test.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/production/resources_generator.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing_config.h"

@@ -4,7 +4,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "world/landscape/stairs.h"
 #include "world/landscape/teleport.h"
-#include "world/mining/vertical_mining_zone_solid.h"
+#include "world/mining/blocks/vertical_mining_zone_solid.h"
 
 namespace playtest {
 namespace {

@@ -1,22 +1,16 @@
 #include "world/merchants/reseller/carpet.h"
 
 #include "engine/animation/tween.h"
-#include "foundation/pool/objects_pool.h"
-#include "world/things/thing.h"
-#include "world/things/thing_position_helper.h"
-#include "world/things/things_position_manager.h"
 
 namespace game {
 namespace {
 
 // Game seconds.
-constexpr float kExampleGrowTime = 0.33f;
 constexpr float kCarpetMoveTime = 0.5f;
 constexpr float kPickDelay = 0.05f;
 
 constexpr float kSqrPickRange = 5;
 constexpr float kRiseDepth = 0.4f;
-constexpr int kPileSide = 5;
 
 }  // namespace
 
@@ -24,20 +18,6 @@ REGISTER_TYPE(CarpetVisualController);
 
 void CarpetVisualController::Describe(Schema<CarpetVisualController>& schema) {
     schema.Field("visualExampleTransform", &CarpetVisualController::visualExampleTransform).Required();
-}
-
-void CarpetVisualController::SetThing(const ThingConfig& thing) {
-    exampleVisual = ObjectsPool::Pop(thing.DynamicVisualTemplate, visualExampleTransform);
-    exampleVisual->SetActive(false);
-}
-
-void CarpetVisualController::ShowExample(bool shown) {
-    if (exampleVisual->IsActiveSelf() == shown) return;
-    exampleVisual->SetActive(shown);
-    Tweens::Kill(*exampleVisual);
-    if (!shown) return;
-    exampleVisual->SetLocalScale(kZero);
-    Tweens::Scale(*exampleVisual, kOne, kExampleGrowTime);
 }
 
 void ResellerPickZone::Initialize(Ref<SceneObject> player, Callback<> pick) {
@@ -53,21 +33,14 @@ void ResellerPickZone::OnUpdate() {
 }
 
 void ResellerThingsData::AddNewThing() {
-    using namespace GlobalConstants::Things;
-    SceneObject& root = pickZone->Object();
-    const Vec3 slot = ThingPositionHelper::OneDirectionPill(Count(), STOCK_OFFSET, kPileSide, kPileSide);
-    things.push_back(thing->CrateOne(root.Position(), root.Rotation()));
-    FindComponent<ThingsPositionManager>()->MoveToNewOwner(things.back(), root,
-                                                           {.localPosition = slot, .localScale = STOCK_SIZE});
+    pile.Add(pile.Make(*thing));
     pickZone->SetEnabled(true);
     UpdateExample();
 }
 
 ThingPtr ResellerThingsData::GetThing() {
-    if (things.empty()) return nullptr;
-    ThingPtr top = std::move(things.back());
-    things.pop_back();
-    pickZone->SetEnabled(!things.empty());
+    ThingPtr top = pile.Take();
+    pickZone->SetEnabled(!pile.IsEmpty());
     return top;
 }
 
@@ -88,7 +61,7 @@ void ResellerThingsData::SpawnCarpet(const Template* original, bool fromBelow) {
 }
 
 void ResellerThingsData::HideCarpet() {
-    if (!IsActive && things.empty() && carpetShowen) {
+    if (!IsActive && pile.IsEmpty() && carpetShowen) {
         carpetShowen = false;
         SceneObject& object = carpet->Object();
         Tweens::Kill(object);
@@ -100,7 +73,7 @@ void ResellerThingsData::HideCarpet() {
 }
 
 void ResellerThingsData::UpdateExample() const {
-    if (carpet) carpet->ShowExample(carpetShowen && things.empty());
+    if (carpet) carpet->ShowExample(carpetShowen && pile.IsEmpty());
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/prelude.h"
-#include "world/things/thing_fwd.h"
+#include "world/production/piles/example_item.h"
+#include "world/production/piles/thing_pile.h"
 
 namespace game {
 
@@ -10,12 +10,12 @@ class CarpetVisualController : public Component {
 public:
     static void Describe(Schema<CarpetVisualController>& schema);
 
-    void SetThing(const ThingConfig& thing);
-    void ShowExample(bool shown);
+    void SetThing(const ThingConfig& thing) { example.Create(thing, *visualExampleTransform); }
+    void ShowExample(bool shown) const { example.SetShown(shown); }
 
 private:
     Ref<SceneObject> visualExampleTransform;
-    Ref<SceneObject> exampleVisual;
+    ExampleItem example;
 };
 
 /// The place of a carpet's pile. While it is enabled it offers an item, again and again, to a player who is near.
@@ -34,9 +34,10 @@ private:
 /// What the reseller has laid out of one kind of item: a pile, and the carpet under it.
 class ResellerThingsData : public Trackable {
 public:
-    ResellerThingsData(const ThingConfig& thing, ResellerPickZone& pickZone) : thing(&thing), pickZone(pickZone) {}
+    ResellerThingsData(const ThingConfig& thing, ResellerPickZone& pickZone)
+        : thing(&thing), pickZone(pickZone), pile(pickZone.Object()) {}
 
-    int Count() const { return static_cast<int>(things.size()); }
+    int Count() const { return pile.Count(); }
     /// Makes one more item, which flies onto the pile.
     void AddNewThing();
     /// The top item; null when there is none.
@@ -54,7 +55,7 @@ private:
 
     const ThingConfig* thing;
     Ref<ResellerPickZone> pickZone;
-    std::vector<ThingPtr> things;  ///< Bottom first.
+    ThingPile pile;
     Ref<CarpetVisualController> carpet;
     bool carpetShowen = false;
 };

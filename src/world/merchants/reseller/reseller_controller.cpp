@@ -4,8 +4,6 @@
 #include "foundation/game.h"
 #include "foundation/game_config.h"
 #include "foundation/levels/levels_controller.h"
-#include "foundation/saves/game_save_data.h"
-#include "foundation/utilities/action_extensions.h"
 #include "interface/ads/rewarded_controller.h"
 #include "interface/analytics/orvane_scene_anal_helper.h"
 #include "interface/sdk/orvane.h"
@@ -18,17 +16,11 @@
 #include "world/landscape/landscape_zone.h"
 #include "world/merchants/reseller/reseller_creature_ai.h"
 #include "world/patterns/things_pattern_zone_builder.h"
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing.h"
 
 namespace game {
-namespace {
-
-constexpr int kItemsPerHandful = 9;
-constexpr float kHandfulDelay = 0.45f;  // Real seconds.
-
-}  // namespace
 
 REGISTER_TYPE(ResellerController);
 
@@ -51,16 +43,19 @@ bool ResellerController::AbleAddThings() const {
 }
 
 void ResellerController::AddThings() {
-    if (AbleAddThings(dealThing, dealCount)) StartRoutine(Lay(dealThing, dealCount));
+    if (!AbleAddThings(dealThing, dealCount)) return;
+    nextAskTime = tuning.DelayBetweenAsk;
+    uiInfoElement->ShowDelay(nextAskTime);
+    const auto layOne = [this, carpet = thingsData[dealThing].get()] {
+        carpet->AddNewThing();
+        OnChange.Invoke();
+    };
+    StartRoutine(LayInHandfuls(dealCount, {this, layOne}));
 }
 
 int ResellerController::CountOfThings(const ThingConfig* thing) const {
     const auto* carpet = thingsData.Find(thing);
     return carpet ? (*carpet)->Count() : 0;
-}
-
-int ResellerController::GetMask() const {
-    return SaveMask::kResellers;
 }
 
 void ResellerController::Load() {
@@ -73,13 +68,13 @@ void ResellerController::Load() {
         carpet->SpawnCarpet(carpetTemplate, false);
         for (int i = 0; i < saved.Count; ++i) carpet->AddNewThing();
     }
-    ActionExtensions::SafeInvoke(OnChange);
+    OnChange.Invoke();
 }
 
 void ResellerController::UpdateSavableData() {
     ResellerSaveData record;
     for (const auto& [thing, carpet] : thingsData) {
-        record.SavedThings.push_back({thing->Name(), static_cast<uint16_t>(std::min(carpet->Count(), UINT16_MAX))});
+        record.SavedThings.push_back({thing->Name(), SavedCount(carpet->Count())});
     }
     GetSpecificSaveData().AddReseller(GetSaveName(), std::move(record));
 }
@@ -194,22 +189,12 @@ bool ResellerController::AbleAddThings(const ThingConfig* thing, int count) cons
     return thingsData.contains(thing) && count + CountOfThings(thing) < tuning.MaxStorageCount;
 }
 
-Routine ResellerController::Lay(const ThingConfig* thing, int count) {
-    nextAskTime = tuning.DelayBetweenAsk;
-    uiInfoElement->ShowDelay(nextAskTime);
-    for (int laid = 1; laid <= count; ++laid) {
-        thingsData[thing]->AddNewThing();
-        ActionExtensions::SafeInvoke(OnChange);
-        if (laid % kItemsPerHandful == 0) co_await RealSeconds(kHandfulDelay);
-    }
-}
-
 void ResellerController::PickItemWithUser(const ThingConfig* thing) {
     if (!backPackController->CanAddThing(thing) || !backPackController->CanPick()) return;
     ResellerThingsData& carpet = *thingsData[thing];
     const ThingPtr top = carpet.GetThing();
     if (!top) return;
-    ActionExtensions::SafeInvoke(OnChange);
+    OnChange.Invoke();
     backPackController->AddThing(top, true);
     if (thing == dealThing && AbleAddThings(dealThing, dealCount)) uiInfoElement->ProceedAbleGetThing();
     carpet.HideCarpet();

@@ -27,7 +27,7 @@ public:
     int CountOfThings(const ThingConfig* thing) const;
 
     std::string GetSaveName() const override { return "reserl"; }
-    int GetMask() const override;
+    int GetMask() const override { return SaveMask::kResellers; }
     void Load() override;
     void UpdateSavableData() override;
 
@@ -47,7 +47,6 @@ private:
     /// The item's carpet, made when it is new; null when the level has no place for it.
     ResellerThingsData* AddThingsData(const ThingConfig* thing);
     bool AbleAddThings(const ThingConfig* thing, int count) const;
-    Routine Lay(const ThingConfig* thing, int count);
     void PickItemWithUser(const ThingConfig* thing);
     void UpdateUITimer();
 

@@ -9,14 +9,11 @@
 #include "engine/ui/world_label.h"
 #include "foundation/game.h"
 #include "foundation/localization/localize_keys.h"
-#include "foundation/saves/game_save_data.h"
-#include "foundation/utilities/action_extensions.h"
 #include "interface/ads/ads_bonus_behaviour_controller.h"
 #include "interface/ads/ads_bonuses_block_panel.h"
 #include "interface/ads/interstitials_controller.h"
 #include "interface/ads/rewarded_controller.h"
 #include "interface/analytics/orvane_scene_anal_helper.h"
-#include "interface/analytics/orvane_tutor_anal_helper.h"
 #include "interface/hud/game_ui_controller.h"
 #include "interface/sdk/orvane.h"
 #include "interface/widgets/rewarded_flowing_ui_element.h"
@@ -25,11 +22,6 @@
 #include "world/landscape/landscape_zone.h"
 #include "world/production/farms/farm_size_panel.h"
 #include "world/things/back_pack_controller.h"
-#include "world/things/resource_giver_unit.h"
-#include "world/things/thing.h"
-#include "world/things/thing_position_helper.h"
-#include "world/things/things_position_manager.h"
-#include "world/triggers/trigger_relay.h"
 
 namespace game {
 namespace {
@@ -45,19 +37,14 @@ REGISTER_TYPE(FarmAdsAppearCaller);
 REGISTER_TYPE(FarmVisualsMethodsInvoker);
 
 void FarmController::Describe(Schema<FarmController>& schema) {
+    schema.Base<Depot>();
     schema.Field("config", &FarmController::config).Required();
     schema.Field("defaultFarmer", &FarmController::defaultFarmer);
     schema.Field("farmerTemplate", &FarmController::farmerTemplate);
     schema.Field("nameText", &FarmController::nameText);
-    schema.Field("processingTrigger", &FarmController::processingTrigger).Required();
-    schema.Field("thingsRoot", &FarmController::thingsRoot).Required();
-    schema.Field("stuckSize", &FarmController::stuckSize);
-    schema.Field("proceedDelay", &FarmController::proceedDelay);
     schema.Field("spawnPoints", &FarmController::spawnPoints).Required();
     schema.Field("flowingTemplate", &FarmController::flowingTemplate);
     schema.Field("farmPanelTemplate", &FarmController::farmPanelTemplate);
-    schema.Field("usePickEvent", &FarmController::usePickEvent);
-    schema.Field("pickEventName", &FarmController::pickEventName);
 }
 
 std::array<Vec3, 4> FarmController::SitPoints() const {
@@ -65,41 +52,10 @@ std::array<Vec3, 4> FarmController::SitPoints() const {
     return {farm + Vec3(1.5f, 0, -4), farm + Vec3(-1.5f, 0, -4), farm + Vec3(1.5f, 0, 4), farm + Vec3(-1.5f, 0, 4)};
 }
 
-Vec3 FarmController::ExchangePosition() const {
-    return processingTrigger->Object().Position();
-}
-
 int FarmController::MaxThingsCount() const {
     const float increase =
         Game::CharacterUpgradesController().GetUpgradeCharacteristicsValue(UpgradeType::FarmCapacity);
     return TruncateToInt(config->SlotsCount + std::trunc(double{increase}));
-}
-
-bool FarmController::CanAddThing(const ThingConfig* thingConfig) const {
-    return !IsFull() && thingConfig == config->EstimatedThing;
-}
-
-void FarmController::AddThing(ThingPtr thing, bool) {
-    using namespace GlobalConstants::Things;
-    const Vec3 slot = ThingPositionHelper::OneDirectionPill(Count(), STOCK_OFFSET, stuckSize, stuckSize);
-    FindComponent<ThingsPositionManager>()->MoveToNewOwner(thing, thingsRoot,
-                                                           {.localPosition = slot, .localScale = STOCK_SIZE});
-    things.push_back(std::move(thing));
-    RefreshSizePanel();
-    ActionExtensions::SafeInvoke(OnChange);
-}
-
-ThingPtr FarmController::GetThing(const ThingConfig*) {
-    if (things.empty()) return nullptr;
-    ThingPtr top = std::move(things.back());
-    things.pop_back();
-    ActionExtensions::SafeInvoke(OnChange);
-    RefreshSizePanel();
-    return top;
-}
-
-int FarmController::CountOfThings(const ThingConfig* thingConfig) const {
-    return !thingConfig || thingConfig == config->EstimatedThing ? Count() : 0;
 }
 
 void FarmController::SetIsLocked(bool value) {
@@ -127,27 +83,17 @@ void FarmController::HideAdsBlock() {
     if (flowingUIElement) flowingUIElement->Hide();
 }
 
-int FarmController::GetMask() const {
-    return SaveMask::kFarms;
-}
-
 void FarmController::Load() {
-    const ItemsCountSaveData* record = GetSpecificSaveData().Farms.Find(GetSaveName());
-    for (int count = record ? record->Count : 0; count > 0; --count) CreateThing();
+    Restore(GetSpecificSaveData().Farms.Find(GetSaveName()));
 }
 
 void FarmController::UpdateSavableData() {
-    ItemsCountSaveData record;
-    record.Count = static_cast<uint16_t>(std::min(Count(), UINT16_MAX));
-    GetSpecificSaveData().AddFarm(GetSaveName(), record);
+    GetSpecificSaveData().AddFarm(GetSaveName(), SaveData());
 }
 
 void FarmController::OnCreate() {
-    SavableObjectBase::OnCreate();
+    Depot::OnCreate();
     InitializeVisuals();
-    TriggerRelay& area = TriggerRelay::Of(*processingTrigger);
-    area.OnEnter.Subscribe(this, &FarmController::OnUnitEnter);
-    area.OnExit.Subscribe(this, &FarmController::OnUnitExit);
     Game::InterstitialsController().OnInterstitialTimePassed.Subscribe(this, &FarmController::RewindTime);
     WatchAspects();
     Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(this, &FarmController::RefreshSizePanel);
@@ -157,17 +103,16 @@ void FarmController::OnCreate() {
 }
 
 void FarmController::OnStart() {
-    SavableObjectBase::OnStart();
+    Depot::OnStart();
     const auto screen = GameUIController::Instance();
     if (screen && screen->AdsBonusesPanel()) screen->AdsBonusesPanel()->ActivateSeveralFarmers();
-    if (pickEventName.empty() || OrvaneTutorAnalHelper::AlreadyHasStep(pickEventName)) usePickEvent = false;
     if (defaultFarmer) defaultFarmer->SetStorage(*this, 0, config->EstimatedThing);
 }
 
-void FarmController::OnUpdate() {
-    if ((nextProceedTime -= Time::Delta()) > 0) return;
-    nextProceedTime = proceedDelay;
-    Exchange();
+void FarmController::BeginRound() {
+    for (const Ref<BackPackController>& giver : givers) {
+        if (giver && !IsFull() && giver->ContainsThing(StoredThing())) AddThing(giver->GetThing(StoredThing()), false);
+    }
 }
 
 void FarmController::WatchAspects() {
@@ -196,39 +141,11 @@ void FarmController::RefreshSizePanel() const {
     if (farmSizePanel) farmSizePanel->SetValues(Count(), MaxThingsCount());
 }
 
-OrderedSet<Ref<BackPackController>>& FarmController::CarriersLike(const Collider& body) {
-    return body.GetComponent<ResourceGiverUnit>() ? givers : takers;
-}
-
-void FarmController::OnUnitEnter(TriggerRelay&, Collider& body) {
-    if (const auto backPack = body.GetComponent<BackPackController>()) CarriersLike(body).insert(backPack);
-}
-
-void FarmController::OnUnitExit(TriggerRelay&, Collider& body) {
-    CarriersLike(body).erase(body.GetComponent<BackPackController>());
-}
-
-void FarmController::Exchange() {
-    const ThingConfig* kind = config->EstimatedThing;
-    for (const Ref<BackPackController>& giver : givers) {
-        if (giver && !IsFull() && giver->ContainsThing(kind)) AddThing(giver->GetThing(kind), false);
-    }
-    for (const Ref<BackPackController>& taker : takers) {
-        if (!taker || IsEmpty() || !taker->CanAddThing(kind) || !taker->CanPick()) continue;
-        taker->AddThing(GetThing(kind), true);
-        if (std::exchange(usePickEvent, false)) OrvaneTutorAnalHelper::TutorialStep(pickEventName);
-    }
-}
-
-void FarmController::CreateThing() {
-    AddThing(config->EstimatedThing->CrateOne(thingsRoot->Position(), thingsRoot->Rotation()), false);
-}
-
 Routine FarmController::CatchUp(int count) {
     // A random start keeps the farms of a level from all filling in the same frames.
     co_await RealSeconds(0.2f + static_cast<float>(Random().Range(0, 10)) / 10);
     for (int i = 0; i < count; ++i) {
-        if (!IsFull()) CreateThing();
+        if (!IsFull()) AddNewThing();
         co_await RealSeconds(kCatchUpItemDelay);
     }
 }
@@ -253,7 +170,6 @@ Routine FarmController::SpawnExtraFarmers(int count) {
         const Vec3 place = spawnPoints[i % spawnPoints.size()]->Position();
         const auto farmer = Instantiate<StorageFarmerAIController>(farmerTemplate, place, Quat());
         farmer->SetStorage(*this, i + 1, config->EstimatedThing);
-        farmer->GetComponent<BackPackController>()->SetEstimatedThings({config->EstimatedThing});
     }
 }
 

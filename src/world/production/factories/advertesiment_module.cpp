@@ -1,4 +1,4 @@
-#include "world/production/advertesiment_module.h"
+#include "world/production/factories/advertesiment_module.h"
 
 #include "engine/storage/prefs.h"
 #include "foundation/levels/in_game_controller_base.h"
@@ -49,7 +49,7 @@ AdvertesimentModule::AdvertesimentModule(const AdvertisementModuleConfig* ownCon
 }
 
 void AdvertesimentModule::CustomUpdate(float deltaTime) {
-    if (BonusActive() || !isEnabled || (nextDistanceCheckTime -= deltaTime) >= 0) return;
+    if (BonusActive() || (nextDistanceCheckTime -= deltaTime) >= 0) return;
     nextDistanceCheckTime = config->DistanceCheckDelay;
     const bool isNear = target && InRect(target->Position().x, target->Position().z);
     if (std::exchange(infoShowed, isNear) == isNear || !uiInfoElement) return;

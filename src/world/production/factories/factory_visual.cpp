@@ -1,4 +1,4 @@
-#include "world/production/factory_visual.h"
+#include "world/production/factories/factory_visual.h"
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"

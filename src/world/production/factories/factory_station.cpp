@@ -1,4 +1,4 @@
-#include "world/production/factory_station.h"
+#include "world/production/factories/factory_station.h"
 
 #include "foundation/saves/save_records.h"
 #include "world/things/thing.h"

@@ -1,4 +1,4 @@
-#include "world/mining/vertical_mining_zone_solid.h"
+#include "world/mining/blocks/vertical_mining_zone_solid.h"
 
 #include "world/drops/drop_item_controller.h"
 #include "world/landscape/stairs.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/saves/savable_object_base.h"
 #include "world/buildings/lockable.h"
-#include "world/production/factory_station.h"
-#include "world/production/has_progress.h"
+#include "world/production/factories/factory_station.h"
+#include "world/production/factories/has_progress.h"
 #include "world/things/carrier_routines.h"
 
 namespace engine {

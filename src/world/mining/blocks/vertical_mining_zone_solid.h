@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/mining/mining_zone_solid.h"
+#include "world/mining/blocks/mining_zone_solid.h"
 
 namespace game {
 

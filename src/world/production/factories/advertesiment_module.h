@@ -37,13 +37,8 @@ public:
     void ApplyAdvertisement();
     /// Withdraws the offer, because an aspect has switched the boost on. That is not stored.
     void Deactivate();
-    /// Stops watching for the player.
-    void Disable() { isEnabled = false; }
 
     bool InRect(float x, float z) const { return middleRect.Contains({x, z}); }
-    /// On the ground: its y is the world's z.
-    Rect MiddleRect() const { return middleRect; }
-    const std::string& PrefsName() const { return prefsName; }
 
     Event<> OnUsed;
 
@@ -54,13 +49,12 @@ private:
     const AdvertisementModuleConfig* config;
     Ref<SceneObject> target;
     std::string prefsName;
-    Rect middleRect;
+    Rect middleRect;  ///< On the ground: its y is the world's z.
     Ref<FactoryUpgradeUIElement> uiInfoElement;
     float productionTime = 0;
     float timeToDeactivate = 0;  ///< Above 0 while the boost is on. Nothing counts it down.
     float nextDistanceCheckTime = 0;
     bool infoShowed = false;
-    bool isEnabled = true;
 };
 
 }  // namespace game

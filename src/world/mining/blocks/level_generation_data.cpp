@@ -1,4 +1,4 @@
-#include "world/mining/level_generation_data.h"
+#include "world/mining/blocks/level_generation_data.h"
 
 #include "world/things/thing_config.h"
 

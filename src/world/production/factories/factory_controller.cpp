@@ -1,4 +1,4 @@
-#include "world/production/factory_controller.h"
+#include "world/production/factories/factory_controller.h"
 
 #include "characters/aspects/character_aspects_controller.h"
 #include "characters/upgrades/character_upgrades_controller.h"
@@ -20,8 +20,8 @@
 #include "interface/widgets/ui_object_infos_panel.h"
 #include "world/buildings/building.h"
 #include "world/landscape/landscape_zone.h"
-#include "world/production/advertesiment_module.h"
-#include "world/production/factory_visual.h"
+#include "world/production/factories/advertesiment_module.h"
+#include "world/production/factories/factory_visual.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing.h"
 #include "world/things/things_position_manager.h"

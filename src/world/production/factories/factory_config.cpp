@@ -1,4 +1,4 @@
-#include "world/production/factory_config.h"
+#include "world/production/factories/factory_config.h"
 
 #include "engine/render/material.h"
 #include "engine/render/texture.h"

@@ -1,4 +1,4 @@
-#include "world/mining/regrowth_groups.h"
+#include "world/mining/blocks/regrowth_groups.h"
 
 #include "engine/core/geometry.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "foundation/saves/savable_object_base.h"
-#include "world/mining/level_generation_data.h"
+#include "world/mining/blocks/level_generation_data.h"
 #include "world/mining/mining_zone.h"
 
 namespace game {
@@ -18,7 +18,6 @@ public:
 
     static void Describe(Schema<MiningZoneSolid>& schema);
 
-    const std::vector<LevelGenerationData>& LevelGenerationDatas() const { return levelsGenerationDatas; }
     /// The number of blocks on each spawn point.
     std::vector<uint8_t> ColumnHeights() const;
     /// False when there is no such slot, it is taken, or its level has no items.

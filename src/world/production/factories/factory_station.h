@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/production/factory_config.h"
+#include "world/production/factories/factory_config.h"
 
 namespace game {
 
