@@ -121,6 +121,14 @@ TEST_F(MiningTest, AHeapThatRunsLowGrowsBackWhenTheLastMinerLeaves) {
     EXPECT_THAT(Blocks()->ColumnHeights(), ElementsAre(2, 2, 1));
 }
 
+TEST_F(MiningTest, AHeapThatIsEmptiedFromAfarGrowsBack) {
+    Play(BlockZone("MiningZoneSolid", R"("autoRespawn": true,)"));
+    StandAt(kFarAway);
+    Blocks()->RemoveCount(Miner(), wood, 9);
+    EXPECT_EQ(Blocks()->RemoveCount(Miner(), stone, 9), 3);
+    EXPECT_TRUE(Blocks()->CanMine());
+}
+
 TEST_F(MiningTest, APitIsMinedLayerByLayerRestoredAsItWasLeftAndRefilledFromTheBottom) {
     const std::string pit = BlockZone("VerticalMiningZoneSolid", R"("autoRespawn": true, "respawnEdge": 0.2,)");
     Play(pit);

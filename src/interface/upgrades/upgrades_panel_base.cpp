@@ -2,6 +2,7 @@
 
 #include "characters/upgrades/character_upgrades_controller.h"
 #include "foundation/game.h"
+#include "foundation/player/player_money_controller.h"
 #include "foundation/sound/sound_event_config.h"
 #include "foundation/sound/sound_event_receiver.h"
 #include "interface/ads/reward_type.h"
@@ -29,6 +30,10 @@ void UpgradesPanelBase::Activate() {
     BasePanel::Activate();
     if (std::exchange(isInitialized, true)) return;
     BindCards();
+    // A quest's reward may arrive while the panel is open.
+    Game::PlayerMoneyController().OnMoneyChanged.Subscribe(this, [this] {
+        if (Object().IsActiveSelf()) RebuildVisual();
+    });
     if (const auto screen = GameUIController::Instance()) moneyBlock = screen->MoneyBlock();
 }
 

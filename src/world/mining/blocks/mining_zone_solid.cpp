@@ -199,7 +199,10 @@ int MiningZoneSolid::RemoveCount(MiningUnit& forUnit, const ThingConfig* thingCo
         if (!aim) break;
         TakeBlock(StruckSlot(*aim))->Destroy();
     }
-    if (taken > 0) CommitChange();
+    if (taken == 0) return 0;
+    CommitChange();
+    // Emptied from afar, the zone has no miner whose leaving would make it grow back.
+    if (autoRespawn && activeUnits.empty()) CheckRespawn();
     return taken;
 }
 
