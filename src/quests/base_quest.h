@@ -75,6 +75,7 @@ public:
     Event<BaseQuest&> OnChangeCurrentValue;
     Event<BaseQuest&> OnCompleted;
     Event<BaseQuest&> OnRewardTaken;
+    Event<BaseQuest&> OnOutOfReach;  ///< While it was listening, it has come to `NeedSkipOnShow`.
 
 protected:
     BaseQuest(const BaseQuestConfig& config, const QuestGenerationData& data);

@@ -76,6 +76,7 @@ void QuestsController::Adopt(BaseQuest& quest) {
     quest.SetCompletitionReward(saveLoadController->CompletitionReward());
     if (quest.Config().WorkInBackground) quest.SetIsActive(true);
     quest.OnCompleted.Subscribe(this, &QuestsController::HandleCompleted);
+    quest.OnOutOfReach.Subscribe(this, &QuestsController::PassOver);
     quest.OnRewardTaken.Subscribe(this, &QuestsController::MarkForSave);
     quest.OnChangeCurrentValue.Subscribe(this, &QuestsController::MarkForSave);
 }
@@ -84,6 +85,13 @@ void QuestsController::HandleCompleted(BaseQuest& quest) {
     quest.FinishDependentQuests(ActiveQuest().Get());
     OnQuestCompleted.Invoke(quest);
     MarkForSave();
+}
+
+// Or it would hold up the level: the construction takes nothing that only later quests ask for.
+void QuestsController::PassOver(BaseQuest& quest) {
+    if (ActiveQuest() != &quest) return;
+    quest.StopWorkWithArrow();
+    GoToNextQuest();
 }
 
 Routine QuestsController::SaveChanges() {

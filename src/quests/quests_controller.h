@@ -56,6 +56,7 @@ private:
     Routine InitializeQuests();
     void Adopt(BaseQuest& quest);
     void HandleCompleted(BaseQuest& quest);
+    void PassOver(BaseQuest& quest);
     void MarkForSave() { needSave = true; }
     Routine SaveChanges();
     void StepCursor();

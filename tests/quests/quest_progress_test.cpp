@@ -1,3 +1,4 @@
+#include "characters/upgrades/character_upgrades_controller.h"
 #include "engine/storage/prefs.h"
 #include "foundation/levels/in_game_controller.h"
 #include "foundation/player/player_money_controller.h"
@@ -86,6 +87,39 @@ TEST_F(QuestProgressTest, ADamagedOrMismatchedRecordCountsAsNone) {
         EXPECT_EQ(quests->ActiveQuest()->CurrentValue(), 0) << record;
     }
     EXPECT_LE(TakeErrors().size(), 1u);
+}
+
+TEST_F(QuestProgressTest, AnUpgradeThatCannotBeBoughtDoesNotHoldUpTheLevel) {
+    WriteContent("assets/Quests/Upgrade.json", R"({"type": "UpgradeCharacteristicsQuestConfig",
+        "upgrades": [{"LevelConfig": "Yard", "UpgradeType": "Backpack", "UpgradeLevel": 1}],
+        "visualsInfo": [{"UpgradeType": "Backpack", "UpgradeDescription": "QUEST_BACKPACK"}]})");
+    StartServices();
+    Game::PlayerMoneyController().AddMoney(100, "test");
+
+    SetRemote("disableUpgrades", 1);
+    Restart();
+    Enter();
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 1) << "there is no trader";
+
+    SetRemote("disableUpgrades", 0);
+    Restart();
+    Enter();
+    CharacterUpgradesController& upgrades = Game::CharacterUpgradesController();
+    ASSERT_TRUE(upgrades.UpgradeCharacteristics(UpgradeType::FarmCapacity, false));
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 0);
+    ASSERT_TRUE(upgrades.UpgradeCharacteristics(UpgradeType::Speed, true));
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 1) << "the gems went on something else";
+}
+
+TEST_F(QuestProgressTest, ASupplyQuestEndsWhenTheSiteTakesNoMoreOfItsItem) {
+    Enter();
+    const Ref<ThingsPattern> hut = FindComponent<InGameController>()->MainConstruction()->Pattern();
+    BaseQuest& stairs = *quests->AllQuests()[11];
+    ASSERT_EQ(stairs.QuestName(), "PutResourcesOnMain-Block-Stair");
+    // As after a restart where a node takes several items: the count is behind when the last one arrives.
+    hut->ForceFill();
+    hut->OnThingPlaced.Invoke(Item(kStair));
+    EXPECT_TRUE(stairs.IsCompleted());
 }
 
 TEST_F(QuestProgressTest, BuildingsAreLockedByModeAndHiddenUntilTheirStage) {

@@ -23,9 +23,6 @@ inline Vec3 RandomOffset(float spread) {
     return {x, 0, Random().Range(-spread, spread)};
 }
 
-/// As the reach of a search for blocks.
-inline constexpr float kAnyDistance = 1e6f;
-
 /// One half of a farm bot's round.
 class BaseFarmerAIStep : public Trackable {
 public:

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "characters/bots/farmer_wayfinder.h"
-#include "engine/navigation/nav_mesh.h"
+#include "characters/movement/path_follower.h"
 #include "world/drops/drop_item_controller.h"
 #include "world/landscape/landscape_zone.h"
 #include "world/mining/blocks/vertical_mining_zone_solid.h"
@@ -22,7 +22,6 @@ constexpr float kLongTargetTime = 11;
 /// A first choice is made from a random spot nearby, so that the bots of a farm spread out.
 constexpr float kFirstChoiceSpread = 10;
 constexpr float kStandOff = 1;
-constexpr float kApproachSearchDistance = 10;
 /// A farther zone wins only when its rating is better by this much.
 constexpr float kRatingMargin = 0.3f;
 
@@ -117,18 +116,13 @@ void CollectingResourcesAIStep::ChooseTarget(const std::vector<Ref<IMiningZone>>
         const Vec3 approach = ApproachPoint(block.BlockPosition, reference);
         if (!currentTargetPosition) currentTargetPosition = approach;
         if (!compares) break;
-        if (const auto rating = RateApproach(approach); rating && *rating + kRatingMargin < bestRating) {
+        const std::optional<float> rating = SqrShortfall(farmer.object.Position(), approach);
+        if (rating && *rating + kRatingMargin < bestRating) {
             bestRating = *rating;
             currentTargetPosition = approach;
         }
     }
     currentTargetPosition ? farmer.wayfinder.GoTo(*currentTargetPosition) : farmer.wayfinder.GoToFarm(farmer.index);
-}
-
-std::optional<float> CollectingResourcesAIStep::RateApproach(Vec3 point) const {
-    const std::optional<Vec3> ground = NavMesh::SamplePosition(point, kApproachSearchDistance);
-    const NavPath path = ground ? NavMesh::CalculatePath(farmer.object.Position(), *ground) : NavPath();
-    return path.corners.empty() ? std::nullopt : std::optional(SqrLength(path.corners.back() - point));
 }
 
 void CollectingResourcesAIStep::OnMine(const MiningResult& result) {

@@ -32,8 +32,6 @@ private:
     void GoToPit(VerticalMiningZoneSolid& pit);
     bool NeedsNewTarget() const;
     void ChooseTarget(const std::vector<Ref<IMiningZone>>& zones);
-    /// How far short of the point a path from the bot ends, squared.
-    std::optional<float> RateApproach(Vec3 point) const;
     void OnMine(const MiningResult& result);
     void GoToClosestItem();
 

@@ -4,6 +4,7 @@
 
 #include "characters/creatures/zombie_spawner.h"
 #include "characters/movement/ai_movement_controller.h"
+#include "characters/movement/path_follower.h"
 #include "characters/upgrades/user_unit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -12,7 +13,6 @@
 #include "engine/render/camera.h"
 #include "foundation/game.h"
 #include "foundation/player/player_money_controller.h"
-#include "foundation/pool/objects_pool.h"
 #include "foundation/pool/objects_pool_helper.h"
 #include "foundation/sound/sound_event_config.h"
 #include "foundation/sound/sound_event_receiver.h"
@@ -43,7 +43,6 @@ constexpr float kShowOffTime = 1;
 
 // How far the navigation mesh is searched.
 constexpr float kSpawnSearchDistance = 50;
-constexpr float kStoreSearchDistance = 10;
 constexpr float kWalkSearchDistance = 5;
 
 constexpr float kSqrStoreReach = 9;
@@ -65,10 +64,6 @@ Vec3 LootPoint(const FactoryController& factory) {
 
 Vec3 LootPoint(const FarmController& farm) {
     return farm.ExchangePosition();
-}
-
-void Puff(const Template* effect, Vec3 position) {
-    if (effect) ObjectsPoolHelper::AutoPushToPoolParticle(ObjectsPool::Pop(effect, position, {}));
 }
 
 }  // namespace
@@ -112,7 +107,7 @@ void ZombieController::SetHome() {
     object.SetActive(true);
     characterController->SetStepOffset(0);
     selfAnimator->Play("Idle");
-    Puff(puffEffect, homePosition);
+    ObjectsPoolHelper::PlayParticle(puffEffect, homePosition);
     Tweens::Scale(object, kOne, kRiseTime).OnComplete(this, [this] {
         characterController->SetEnabled(true);
         characterController->SetStepOffset(authoredStepOffset);
@@ -199,9 +194,8 @@ bool ZombieController::FindBestFarm() {
 }
 
 bool ZombieController::CanReach(Vec3 point) const {
-    const std::optional<Vec3> ground = NavMesh::SamplePosition(point, kStoreSearchDistance);
-    const NavPath path = ground ? NavMesh::CalculatePath(Object().Position(), *ground) : NavPath();
-    return !path.corners.empty() && SqrLength(path.corners.back() - point) <= kSqrStoreReach;
+    const std::optional<float> shortfall = SqrShortfall(Object().Position(), point);
+    return shortfall && *shortfall <= kSqrStoreReach;
 }
 
 void ZombieController::WalkTo(Vec3 point) const {
@@ -273,7 +267,7 @@ void ZombieController::PayReward() const {
 // Without a body it neither walks on nor takes anything more from the pad that it stands on.
 void ZombieController::Shrink() {
     characterController->SetEnabled(false);
-    Puff(puffEffect, Object().Position());
+    ObjectsPoolHelper::PlayParticle(puffEffect, Object().Position());
     Tweens::Kill(Object());
     Tweens::Scale(Object(), kZero, kShrinkTime);
 }

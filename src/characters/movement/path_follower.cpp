@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr float kMeshSearchDistance = 100;
+constexpr float kNearbyGroundDistance = 10;
 constexpr float kSqrCornerReach = 0.1f;
 
 }  // namespace
@@ -28,6 +29,12 @@ std::optional<Vec3> PathFollower::Steer(Vec3 position) {
         if (SqrLength(offset) >= kSqrCornerReach) return Normalized(offset);
     }
     return std::nullopt;
+}
+
+std::optional<float> SqrShortfall(Vec3 from, Vec3 point) {
+    const std::optional<Vec3> ground = NavMesh::SamplePosition(point, kNearbyGroundDistance);
+    const NavPath path = ground ? NavMesh::CalculatePath(from, *ground) : NavPath();
+    return path.corners.empty() ? std::nullopt : std::optional(SqrLength(path.corners.back() - point));
 }
 
 }  // namespace game

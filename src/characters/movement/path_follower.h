@@ -19,4 +19,7 @@ private:
     size_t currentPointIndex = 0;
 };
 
+/// How far short of a point the path to it ends, squared; none without a path.
+std::optional<float> SqrShortfall(Vec3 from, Vec3 point);
+
 }  // namespace game

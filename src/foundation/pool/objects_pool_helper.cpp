@@ -21,4 +21,8 @@ void ObjectsPoolHelper::AutoPushToPoolParticle(Ref<SceneObject> effect) {
     ObjectsPool::Instance().StartRoutine(PushWhenSpent(particles));
 }
 
+void ObjectsPoolHelper::PlayParticle(const Template* effect, Vec3 position) {
+    if (effect) AutoPushToPoolParticle(ObjectsPool::Pop(effect, position, {}));
+}
+
 }  // namespace game

@@ -22,10 +22,7 @@ QuestLevel QuestLevel::Survey(ThingsPattern& mainPattern) {
 }
 
 Ref<Building> QuestLevel::FindFactoryBuilding(const ThingConfig* thing) const {
-    for (const Ref<Building>& building : AllBuildings) {
-        if (building->BuildingType() == BuildingType::Factory && building->Produces(thing)) return building;
-    }
-    return nullptr;
+    return game::FindFactoryBuilding(thing, AllBuildings);
 }
 
 Ref<Building> QuestLevel::FindMainBuilding() const {

@@ -13,7 +13,6 @@ class ThingsPattern;
 struct QuestLevel {
     static QuestLevel Survey(ThingsPattern& mainPattern);
 
-    /// The first factory that makes the item.
     Ref<Building> FindFactoryBuilding(const ThingConfig* thing) const;
     Ref<Building> FindMainBuilding() const;
     /// The buildings that the sources of the item depend on. An entry may be empty.

@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr float kAnyDistance = std::numeric_limits<float>::max();
-
 int SaturatedProduct(int a, int b) {
     return TruncateToInt(static_cast<double>(a) * b);
 }
@@ -83,15 +81,8 @@ CollectResourcesQuestHelper::Source CollectResourcesQuestHelper::SourceOf(const 
     Source& source = sources[thing];
     if (source.zone || source.factory) return source;
     if (miningController) source.zone = miningController->FindClosest(thing, PlayerPosition());
-    if (!source.zone) source.factory = FindFactory(thing);
+    if (!source.zone) source.factory = FindFactoryBuilding(thing, buildings);
     return source;
-}
-
-Ref<Building> CollectResourcesQuestHelper::FindFactory(const ThingConfig* thing) const {
-    const auto found = std::ranges::find_if(buildings, [thing](const Ref<Building>& building) {
-        return building && building->BuildingType() == BuildingType::Factory && building->Produces(thing);
-    });
-    return found == buildings.end() ? nullptr : *found;
 }
 
 bool CollectResourcesQuestHelper::IsWool(const ThingConfig* thing) const {

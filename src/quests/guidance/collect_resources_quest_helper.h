@@ -47,7 +47,6 @@ private:
 
     std::optional<CollectResourceQuestResult> FindSource(const ThingConfig* thing, CollectResourcesContext context);
     Source SourceOf(const ThingConfig* thing);
-    Ref<Building> FindFactory(const ThingConfig* thing) const;
     bool IsWool(const ThingConfig* thing) const;
     Ref<SheepController> GetClosestSheep() const;
     Ref<Recycler> GetClosestRecycler() const;

@@ -3,6 +3,7 @@
 #include "characters/upgrades/user_unit.h"
 #include "engine/animation/tween.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/levels/in_game_controller_base.h"
 #include "quests/base_quest.h"
 #include "world/landscape/landscape_zone.h"
 #include "world/landscape/landscape_zones_anchor_searcher.h"
@@ -37,6 +38,12 @@ DestinationArrow::~DestinationArrow() = default;
 void DestinationArrow::OnCreate() {
     zonesSearcher = std::make_unique<LandscapeZonesAnchorSearcher>();
     Deactivate();
+    if (const auto level = FindComponent<InGameControllerBase>()) {
+        // Quests may be left over, and the finish shot is no place for their arrow.
+        level->OnChangeInGameState.Subscribe(this, [this](GameState state) {
+            if (state == GameState::Finished) ForcefullyHide();
+        });
+    }
 }
 
 void DestinationArrow::SetQuest(BaseQuest& quest) {

@@ -14,8 +14,7 @@ namespace game {
 PutResourcesOnMainBuildingQuest::PutResourcesOnMainBuildingQuest(const BaseQuestConfig& config,
                                                                  const QuestGenerationData& data)
     : GatheringQuest(config, data), mainPattern(data.Level->MainPattern) {
-    const float nodesPerItem = mainPattern->GetIncreasedPatternVisualCoefficient(ThingConfig());
-    destinationValue = CeilToInt(static_cast<float>(destinationValue) / nodesPerItem);
+    destinationValue = mainPattern->GetPatternValueWithCoefficient(destinationValue, ThingConfig());
 }
 
 std::string PutResourcesOnMainBuildingQuest::QuestName() const {
@@ -61,10 +60,15 @@ std::optional<QuestStep> PutResourcesOnMainBuildingQuest::FindNextStep() {
 void PutResourcesOnMainBuildingQuest::StartListen() {
     if (!mainPattern) return;
     mainPattern->OnThingPlaced.Subscribe(this, [this](const game::ThingConfig* placed) {
-        if (placed == ThingConfig()) SetCurrentValue(CurrentValue() + 1);
+        if (placed == ThingConfig()) CountUpTo(CurrentValue() + 1);
     });
-    SetCurrentValue(mainPattern->GetCountOfNodes(ThingConfig()) -
-                    mainPattern->NodesEstimatedCount().ValueOr(ThingConfig(), 0));
+    CountUpTo(mainPattern->GetCountOfThings(ThingConfig()));
+}
+
+void PutResourcesOnMainBuildingQuest::CountUpTo(int value) {
+    // Where a node takes several items, a resumed count falls short, and the site would never take the rest.
+    const bool isFilled = mainPattern->GetCountOfThings(ThingConfig()) == mainPattern->GetCountOfNodes(ThingConfig());
+    SetCurrentValue(isFilled ? std::max(value, destinationValue) : value);
 }
 
 void PutResourcesOnMainBuildingQuest::StopListen() {

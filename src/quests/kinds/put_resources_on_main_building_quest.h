@@ -23,6 +23,7 @@ private:
     void StopListen() override;
     void RebuildArrowSimple() override;
 
+    void CountUpTo(int value);
     QuestStep StepToConstruction() const;
 
     Ref<ThingsPattern> mainPattern;

@@ -69,7 +69,7 @@ std::optional<QuestStep> RecycleTrashQuest::StepFor(const game::ThingConfig* thi
     const Vec3 player = backPackController->Object().Position();
     const Ref<MiningController> miningController = FindComponent<MiningController>();
     const Ref<IMiningZone> zone = miningController ? miningController->FindClosest(thing, player) : nullptr;
-    const NearestBlock block = zone ? zone->GetNearest(player, std::numeric_limits<float>::max()) : NearestBlock{};
+    const NearestBlock block = zone ? zone->GetNearest(player, kAnyDistance) : NearestBlock{};
     if (!block.Successes) return std::nullopt;
 
     if (!anchorTransform) anchorTransform = SceneObject::Create("anchorTransform");

@@ -3,6 +3,7 @@
 #include "characters/upgrades/character_upgrades_controller.h"
 #include "foundation/game.h"
 #include "foundation/localization/localize_keys.h"
+#include "interface/sdk/orvane.h"
 #include "quests/generation/trader_quest_configs.h"
 #include "world/merchants/merchant_controller.h"
 
@@ -31,7 +32,8 @@ const Sprite* UpgradeCharacteristicsQuest::GetQuestIcon() const {
 }
 
 bool UpgradeCharacteristicsQuest::NeedSkipOnShow() const {
-    return !Game::CharacterUpgradesController().AbleUpgradeCharacteristics(upgradeType, true);
+    const bool hasTrader = Orvane::gameConfig().disableUpgrades == 0;
+    return !hasTrader || !Game::CharacterUpgradesController().AbleUpgradeCharacteristics(upgradeType, true);
 }
 
 std::optional<CollectResourceQuestResult> UpgradeCharacteristicsQuest::GetQuestTarget() {
@@ -46,8 +48,10 @@ std::optional<QuestStep> UpgradeCharacteristicsQuest::FindNextStep() {
 }
 
 void UpgradeCharacteristicsQuest::StartListen() {
-    Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(
-        this, &UpgradeCharacteristicsQuest::TryFinishImmediatelly);
+    Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(this, [this] {
+        TryFinishImmediatelly();
+        if (!IsCompleted() && NeedSkipOnShow()) OnOutOfReach.Invoke(*this);
+    });
 }
 
 void UpgradeCharacteristicsQuest::StopListen() {

@@ -1,7 +1,6 @@
 #include "world/buildings/buildable_construction.h"
 
 #include "foundation/game.h"
-#include "foundation/pool/objects_pool.h"
 #include "foundation/pool/objects_pool_helper.h"
 #include "foundation/sound/sound_event_config.h"
 #include "foundation/sound/sound_event_receiver.h"
@@ -73,7 +72,7 @@ void BuildableConstruction::Activate(bool playSound) {
 
 void BuildableConstruction::Celebrate() const {
     Game::GlobalSoundEventReceiver().Play(buildedConfig);
-    if (builtEffect) ObjectsPoolHelper::AutoPushToPoolParticle(ObjectsPool::Pop(builtEffect, Object().Position(), {}));
+    ObjectsPoolHelper::PlayParticle(builtEffect, Object().Position());
 }
 
 void BuildableConstruction::SetIsLocked(bool value) {

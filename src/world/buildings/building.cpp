@@ -94,4 +94,11 @@ std::vector<ILockable*> Building::LockableParts() const {
     return parts;
 }
 
+Ref<Building> FindFactoryBuilding(const ThingConfig* thing, const std::vector<Ref<Building>>& buildings) {
+    const auto found = std::ranges::find_if(buildings, [thing](const Ref<Building>& building) {
+        return building && building->BuildingType() == BuildingType::Factory && building->Produces(thing);
+    });
+    return found == buildings.end() ? nullptr : *found;
+}
+
 }  // namespace game

@@ -80,4 +80,7 @@ private:
     bool isHideaded = false;
 };
 
+/// The first of the buildings that is a factory of the item.
+Ref<Building> FindFactoryBuilding(const ThingConfig* thing, const std::vector<Ref<Building>>& buildings);
+
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "characters/upgrades/user_unit.h"
 #include "engine/physics/collider.h"
 #include "foundation/game.h"
-#include "foundation/pool/objects_pool.h"
 #include "foundation/pool/objects_pool_helper.h"
 #include "foundation/sound/sound_event_config.h"
 #include "foundation/sound/sound_event_receiver.h"
@@ -39,9 +38,12 @@ Ref<SceneObject> Teleport::InTransform() const {
 }
 
 void Teleport::Teleportation(SceneObject& unit) {
-    if (!unit.GetComponent<UserUnit>()) return Receive(unit);
+    const Ref<UserUnit> user = unit.GetComponent<UserUnit>();
+    if (!user) return Receive(unit);
     if (const auto movement = unit.GetComponent<PlayerMovement>()) movement->SetDisableInput(true);
-    Game::FadeUI().Show({this, [this, player = Ref(unit)] { Welcome(*player); }}, 0, kFadeInTime, false);
+    Game::FadeUI().Show({this, [] { Game::FadeUI().Hide(nullptr, kDarkTime, kFadeOutTime); }}, 0, kFadeInTime, false);
+    // Not left to the fader, which an ad may take over before it calls back.
+    user->StartRoutine(Welcome(unit));
 }
 
 void Teleport::OnTriggerEnter(Collider& other) {
@@ -64,12 +66,12 @@ void Teleport::Receive(SceneObject& unit) const {
         member->SetCurrentLandscapeZone(onExitLandscapeZone);
 }
 
-void Teleport::Welcome(SceneObject& player) const {
-    Receive(player);
+Routine Teleport::Welcome(Ref<SceneObject> player) const {
+    co_await Seconds(kFadeInTime);
+    Receive(*player);
     Game::GlobalSoundEventReceiver().Play(TeleportSoundConfig);
-    if (teleportFxPref) ObjectsPoolHelper::AutoPushToPoolParticle(ObjectsPool::Pop(teleportFxPref, ArrivalPoint(), {}));
+    ObjectsPoolHelper::PlayParticle(teleportFxPref, ArrivalPoint());
     EnvironmentController::ChangeEnvironment(environmentConfig);
-    Game::FadeUI().Hide(nullptr, kDarkTime, kFadeOutTime);
 }
 
 Ref<Building> FindBuildingOf(Ref<Teleport> teleport, const std::vector<Ref<Building>>& buildings) {

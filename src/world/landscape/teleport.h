@@ -26,7 +26,7 @@ private:
 
     Vec3 ArrivalPoint() const;
     void Receive(SceneObject& unit) const;
-    void Welcome(SceneObject& player) const;
+    Routine Welcome(Ref<SceneObject> player) const;
 
     Ref<Teleport> teleportTo;
     Ref<SceneObject> myOutPosition;

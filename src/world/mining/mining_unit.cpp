@@ -6,7 +6,6 @@
 #include "foundation/game.h"
 #include "foundation/haptics/smart_vibro_controller.h"
 #include "foundation/haptics/vibration_event_config.h"
-#include "foundation/pool/objects_pool.h"
 #include "foundation/pool/objects_pool_helper.h"
 #include "foundation/sound/character_sounds_controller.h"
 #include "world/production/resources_take_controller.h"
@@ -105,7 +104,7 @@ void MiningUnit::PlayFeedback(const MiningResult& result) const {
 
     const Template* effect = result.ThingConfig->ParticleObject();
     if (!showMineParticle || !effect || !particleTransform) return;
-    ObjectsPoolHelper::AutoPushToPoolParticle(ObjectsPool::Pop(effect, particleTransform->Position(), {}));
+    ObjectsPoolHelper::PlayParticle(effect, particleTransform->Position());
 }
 
 void MiningUnit::TurnToward(Vec3 point) {

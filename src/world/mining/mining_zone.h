@@ -23,6 +23,9 @@ struct NearestBlock {
     const game::ThingConfig* ThingConfig = nullptr;
 };
 
+/// As the reach of a search for blocks.
+inline constexpr float kAnyDistance = 1e6f;
+
 /// A component that can be mined. Miners meet it through a trigger volume on its object.
 class IMiningZone : public IDependentBuildings {
 public:

@@ -1,5 +1,6 @@
 #include "characters/movement/unit_movement_states_controller.h"
 #include "engine/render/scene_look.h"
+#include "interface/panels/fade_ui.h"
 #include "support/game/yard_test.h"
 #include "world/landscape/landscape_zones_anchor_searcher.h"
 
@@ -83,7 +84,10 @@ TEST_F(LandscapeTest, TeleportsCarryThePlayerBehindAFadeAndSwitchTheLook) {
     EXPECT_EQ(guide.GetClosestTransformToPlayer(target, Zone("Isle")), target);
     EXPECT_EQ(guide.GetClosestTransformToPlayer(target, nullptr), FindObject("Way back")->FindChild("Built/Gate"));
 
-    ASSERT_TRUE(SteerUntil({2, 0, 1}, [&] { return PlayerPosition().x < 30; }));
+    // On the way back an ad ends, which takes the fader away.
+    ASSERT_TRUE(SteerUntil({2, 0, 1}, [&] { return Movement().DisableInput(); }));
+    Game::FadeUI().Deactivate();
+    ASSERT_TRUE(StepUntil([&] { return PlayerPosition().x < 30 && !Movement().DisableInput(); }));
     EXPECT_EQ(LandscapeZoneOf(Player()), nullptr);
     EXPECT_EQ(look.fogEnd, homeFog);
 }
