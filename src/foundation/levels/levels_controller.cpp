@@ -181,6 +181,8 @@ bool LevelsController::ShowsMapBefore() const {
 }
 
 void LevelsController::LoadNext() {
+    // The rating request holds the load back for a moment, in which a second tap would load the level twice.
+    if (RateUsController::IsAsking()) return;
     const bool fromBootScene = InBootScene();
     SetCurrent(GetDesiredLevelInfo());
     RateUsController::ShowIfNeed({this, [this, fromBootScene](bool wasShown) {

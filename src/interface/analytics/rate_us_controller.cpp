@@ -31,7 +31,12 @@ void RateUsController::ShowIfNeed(Callback<bool> onDone) {
     Prefs::SetInt(PREFS_SAVE_KEY, PREFS_SAVE_COUNTER + 1);
     Prefs::Flush();
     RateUsController& runner = Runner();
-    runner.StartRoutine(runner.Show(std::move(onDone)));
+    runner.request = runner.StartRoutine(runner.Show(std::move(onDone)));
+}
+
+bool RateUsController::IsAsking() {
+    const Ref<RateUsController> runner = FindComponent<RateUsController>();
+    return runner && runner->request.IsRunning();
 }
 
 Routine RateUsController::Show(Callback<bool> onDone) {

@@ -9,9 +9,13 @@ class RateUsController : public Component {
 public:
     /// `onDone` learns whether the popup was shown. It runs at once when it was not.
     static void ShowIfNeed(Callback<bool> onDone);
+    /// Whether an `onDone` is still waiting.
+    static bool IsAsking();
 
 private:
     Routine Show(Callback<bool> onDone);
+
+    RoutineHandle request;
 };
 
 }  // namespace game

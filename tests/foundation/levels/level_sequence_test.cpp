@@ -115,6 +115,8 @@ TEST_F(LevelSequenceTest, AnInterstitialComesBetweenLevelsButNotAtTheStartNorAft
     FinishAndLoadNext();
     ASSERT_TRUE(FindObject("RatingPopup"));
     Press("Dismiss");
+    Game::LevelsController().LoadNext();
+    EXPECT_FALSE(Game::LoadingController().IsShowed()) << "an impatient tap must not start a second load";
     WaitForLoad();
 
     FinishAndLoadNext();
