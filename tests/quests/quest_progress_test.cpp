@@ -78,6 +78,19 @@ TEST_F(QuestProgressTest, ARestartResumesTheSameQuestAtTheSameValueAndReward) {
     EXPECT_FALSE(Prefs::HasKey("rewWaYard"));
 }
 
+TEST_F(QuestProgressTest, AQuestIsNeverStoredAheadOfWhatWasBuiltForIt) {
+    Enter();
+    // The quests are stored at 3 s and 6 s, and the turn of the sites comes just after.
+    StepSeconds(4);
+    const std::string before = Prefs::GetString("PP_qsaYard");
+    Named("Sawmill").Construction()->ThingsPattern()->ForceFill();
+    ASSERT_TRUE(StepUntil([&] { return Prefs::GetString("PP_qsaYard") != before; }));
+
+    Restart();
+    Enter();
+    EXPECT_TRUE(Named("Sawmill").IsBuilt());
+}
+
 TEST_F(QuestProgressTest, ADamagedOrMismatchedRecordCountsAsNone) {
     for (const char* record : {"DQAIAAEB", "AQAIAAE=", "DQ==", "not base64!"}) {
         Restart();

@@ -39,6 +39,11 @@ GameSaveData* SavesController::GetSpecificData(int mask) {
     return nullptr;
 }
 
+void SavesController::SaveNow(int mask) {
+    GameSaveData& slot = *GetSpecificData(mask);
+    if (slot.CollectWaitedSavers()) Write(slot);
+}
+
 void SavesController::DropPattern(const std::string& saveName) {
     GameSaveData& slot = *GetSpecificData(SaveMask::kPatterns);
     if (slot.Patterns.erase(saveName)) Write(slot);

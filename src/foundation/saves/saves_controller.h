@@ -19,6 +19,8 @@ public:
     void SetGameController(InGameControllerBase& controller);
     /// The first slot that holds any kind of the mask; null when none does.
     GameSaveData* GetSpecificData(int mask);
+    /// Writes the slot of that kind ahead of its turn, if it has changes.
+    void SaveNow(int mask);
     /// Drops one construction's record, on disk too.
     void DropPattern(const std::string& saveName);
     /// Forgets the loaded biome and its records. The files stay.

@@ -7,6 +7,7 @@
 #include "foundation/levels/level_info.h"
 #include "foundation/levels/levels_controller.h"
 #include "foundation/prefs/pref_bytes_extensions.h"
+#include "foundation/saves/saves_controller.h"
 #include "interface/ads/gems_math_controller.h"
 #include "quests/quests_controller.h"
 
@@ -68,6 +69,8 @@ std::vector<QuestsSaveLoadController::QuestSaveData> QuestsSaveLoadController::L
 
 void QuestsSaveLoadController::SaveQuests() const {
     if (!gameController || gameController->GameState() != GameState::InGame) return;
+    // A quest that is stored as paid never comes back, so what was built for it must be on disk first.
+    Game::SavesController().SaveNow(SaveMask::kPatterns);
     BinaryWriter writer;
     writer.WriteUInt16(static_cast<uint16_t>(questsController->AllQuests().size()));
     for (const Ref<BaseQuest>& quest : questsController->AllQuests()) {
