@@ -3,6 +3,7 @@
 #include "bridge_race/flow/character_stun_controller.h"
 #include "bridge_race/islands/ground_item_controller.h"
 #include "engine/render/scene_look.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "foundation/player/player_data.h"
 #include "foundation/player/player_money_controller.h"
@@ -130,6 +131,27 @@ TEST_F(RaceTest, TheFinishFillsThePodiumPaysAndLeadsOn) {
     Press("LoadNextLevel");
     WaitForLoad();
     EXPECT_EQ(Scenes::ActiveName(), "Canyon");
+}
+
+TEST_F(RaceTest, TheCeremonyComesOutOfTheDarkAfterAPauseInItsFade) {
+    StartStagedRace();
+    Stage("Yellow", PositionOf("Line") + kForward * 2.0f);
+    const Trackable phoneCall;
+    Application::Pause(&phoneCall);
+    StepSeconds(5);
+    Application::Resume(&phoneCall);
+    Press("LoadNextLevel");
+    WaitForLoad();
+}
+
+TEST_F(RaceTest, ABotThatArrivesWhileThePlayerRestartsDoesNotEndTheRace) {
+    StartStagedRace();
+    const int level = Game::PlayerData().CurrentLevelIndex();
+    Stage("Player", {9, -4, 0});
+    Press("RestartLevel");
+    Stage("Yellow", PositionOf("Line") + kForward * 2.0f);
+    WaitForLoad();
+    EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), level);
 }
 
 TEST_F(RaceTest, ATallStackWidensTheViewAndPushesTheFogBack) {

@@ -149,6 +149,10 @@ TEST_F(WorldMapTest, TheWindowOpensWhenDueAndTriplesForAWatchedAdOrATicket) {
     OpenMapAfter(1, 251);
     Press("ClaimWithAds");
     SkipAd();
+    Conditions().adsFail = true;
+    OpenMapAfter(1, 251);
+    Press("ClaimWithAds");
+    Conditions().adsFail = false;
     EXPECT_EQ(Money(), 0);
 
     OpenMapAfter(1, 1800);

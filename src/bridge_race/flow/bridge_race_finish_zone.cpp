@@ -6,6 +6,7 @@
 #include "engine/physics/character_controller.h"
 #include "foundation/game.h"
 #include "foundation/levels/levels_controller.h"
+#include "foundation/levels/loading_controller.h"
 #include "foundation/sound/sound_event_receiver.h"
 #include "interface/finish/base_rewarded_finish_panel.h"
 #include "interface/panels/fade_ui.h"
@@ -37,6 +38,7 @@ void BridgeRaceFinishZone::OnCreate() {
 void BridgeRaceFinishZone::OnTriggerEnter(Collider& other) {
     const auto racer = other.GetComponent<CharacterController>();
     if (!racer || inGameController->GameState() != GameState::InGame) return;
+    if (Game::LoadingController().IsShowed()) return;  // A fallen player is already starting again.
     victoriousController = racer;
     isPlayerWin = static_cast<bool>(racer->GetComponent<UserUnit>());
     inGameController->FinishLevel();

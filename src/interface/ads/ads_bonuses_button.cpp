@@ -3,8 +3,8 @@
 #include "characters/aspects/base_aspect.h"
 #include "characters/aspects/character_aspects_controller.h"
 #include "engine/ui/label.h"
-#include "foundation/game.h"
 #include "interface/ads/rewarded_controller.h"
+#include "interface/ads/rewarded_request.h"
 #include "interface/sdk/orvane.h"
 
 namespace game {
@@ -37,10 +37,8 @@ void AdsBonusesButton::Initialize(CharacterAspectsController& controller) {
 
 void AdsBonusesButton::ShowAds() {
     if (activeAspect && !activeAspect->IsFinished()) return;
-    const auto grant = [this](bool earned) {
-        if (earned) aspectsController->AddAspect(aspectType, true, false);
-    };
-    Game::RewardedController().ShowRewarded(RewardedController::AspectTypeToReward(aspectType), {this, grant});
+    const auto grant = [this] { aspectsController->AddAspect(aspectType, true, false); };
+    RequestRewarded(RewardedController::AspectTypeToReward(aspectType), {this, grant});
 }
 
 void AdsBonusesButton::Clear() {

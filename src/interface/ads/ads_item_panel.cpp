@@ -8,7 +8,7 @@
 #include "foundation/sound/sound_event_receiver.h"
 #include "interface/ads/ads_proceed_button.h"
 #include "interface/ads/interstitials_controller.h"
-#include "interface/ads/rewarded_controller.h"
+#include "interface/ads/rewarded_request.h"
 #include "interface/analytics/orvane_scene_anal_helper.h"
 #include "interface/finish/unlockable_camera_block.h"
 #include "interface/hud/game_ui_controller.h"
@@ -73,13 +73,10 @@ void AdsItemPanel::Deactivate() {
 }
 
 void AdsItemPanel::OnPressShowAds() {
-    if (!adsButton->IsAdsReady()) return GameUIController::ShowAdsNotReady();
-    RewardedController& rewarded = Game::RewardedController();
-    if (rewarded.RewardReady(rewardType)) rewarded.ShowRewarded(rewardType, {this, &AdsItemPanel::OnRewardShowed});
+    RequestRewarded(rewardType, {this, &AdsItemPanel::OnRewardShowed});
 }
 
-void AdsItemPanel::OnRewardShowed(bool earned) {
-    if (!earned) return;
+void AdsItemPanel::OnRewardShowed() {
     aspectsController->AddAspect(aspectConfig->AspectType(), true, false);
     OnTaken.Invoke();
     OnPressNoThanks();

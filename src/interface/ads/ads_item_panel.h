@@ -34,7 +34,7 @@ public:
     Event<> OnStartHide;
 
 private:
-    void OnRewardShowed(bool earned);
+    void OnRewardShowed();
 
     Ref<Label> objectName;
     Ref<Label> objectDescription;

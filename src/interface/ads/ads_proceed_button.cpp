@@ -24,14 +24,20 @@ void AdsProceedButton::Describe(Schema<AdsProceedButton>& schema) {
 
 void AdsProceedButton::Activate(RewardType type) {
     rewardType = type;
-    isAdsReady = Game::RewardedController().RewardReady(type);
-    UpdateActiveState();
+    Refresh();
+}
+
+void AdsProceedButton::OnCreate() {
+    Game::RewardedTicketsController().OnTicketsCountChanged.Subscribe(this, &AdsProceedButton::Refresh);
 }
 
 void AdsProceedButton::OnUpdate() {
-    if (isAdsReady) return;
+    if (!isAdsReady && Game::RewardedController().RewardReady(rewardType)) Refresh();
+}
+
+void AdsProceedButton::Refresh() {
     isAdsReady = Game::RewardedController().RewardReady(rewardType);
-    if (isAdsReady) UpdateActiveState();
+    UpdateActiveState();
 }
 
 void AdsProceedButton::UpdateActiveState() {

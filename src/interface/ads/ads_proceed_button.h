@@ -20,7 +20,9 @@ public:
     void UpdateActiveState();
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
+    void Refresh();
 
     void SetBlocks(bool tickets, bool claim, bool wait);
 

@@ -60,7 +60,8 @@ void CountableCurrencyBlock::RestartCounting() {
 
 Routine CountableCurrencyBlock::Count() {
     while (const int flying = flyingMoneyController.ActiveCount()) {
-        SetCount(TruncateToInt(ActiveMoneyCount() - static_cast<double>(flying) * flyCountDecrease));
+        // Coins may be spent before they land.
+        SetCount(std::max(TruncateToInt(ActiveMoneyCount() - static_cast<double>(flying) * flyCountDecrease), 0));
         co_await NextFrame();
     }
     SetCount(ActiveMoneyCount());

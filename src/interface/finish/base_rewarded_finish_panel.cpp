@@ -6,11 +6,11 @@
 #include "foundation/player/player_money_controller.h"
 #include "interface/ads/ads_proceed_button.h"
 #include "interface/ads/rewarded_controller.h"
+#include "interface/ads/rewarded_request.h"
 #include "interface/currency/money_info_block.h"
 #include "interface/finish/bridge_game_rewards_controller.h"
 #include "interface/finish/unlockable_camera_block.h"
 #include "interface/hud/game_ui_controller.h"
-#include "interface/hud/rewarded_request.h"
 #include "interface/panels/group_fades.h"
 
 namespace game {
@@ -65,6 +65,8 @@ void BaseRewardedFinishPanel::MultiplyReward() {
 }
 
 void BaseRewardedFinishPanel::LoadNextLevel() {
+    // The rating popup may come first, and the loading screen only a moment after it.
+    proceedGroup->SetInteractable(false);
     Game::LevelsController().LoadNext();
 }
 

@@ -1,5 +1,6 @@
 #include "interface/finish/mine_game_finish_panel.h"
 
+#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/haptics/smart_vibro_controller.h"
 #include "foundation/haptics/vibration_event_config.h"
@@ -29,6 +30,7 @@ void MineGameFinishPanel::Activate() {
     BaseRewardedFinishPanel::Activate();
     levelText->SetText(CurrentLevelCaption());
     for (const Ref<PanelHider>& hider : hideOnShow) hider->Hide(this, false);
+    const Prefs::Batch rewardAndCompletion;
     SetReward();
     Game::LevelsController().CompleteCurrent();
 }

@@ -1,6 +1,7 @@
 #include "interface/panels/fade_ui.h"
 
 #include "engine/animation/tween.h"
+#include "engine/scene/scenes.h"
 #include "foundation/game.h"
 #include "interface/ads/ads_fade_controller.h"
 #include "interface/ads/ads_fade_panels.h"
@@ -19,15 +20,16 @@ Ref<FadeUI> FadeUI::Generate() {
     const Ref<FadeUI> fader = Instantiate<FadeUI>(RESOURCES_LOAD_PATH);
     fader->Object().KeepAcrossScenes();
     fader->Deactivate();
+    // Whoever would have lifted it has gone with the old scene.
+    Scenes::OnLoaded().Subscribe(fader.Get(), &FadeUI::Deactivate);
     return fader;
 }
 
 void FadeUI::Show(Callback<> onShowed, float waitDelay, float appearingTime, bool blocksRaycasts) {
     Open(true, blocksRaycasts);
-    Tweens::Fade(*canvasGroup, 1, appearingTime).OnComplete(this, [this, onShowed, waitDelay] {
-        StopAllRoutines();
-        if (Object().IsActive()) StartRoutine(InvokeAfter(onShowed, waitDelay));
-    });
+    waitingCaller = std::move(onShowed);
+    const auto wait = [this, waitDelay] { StartRoutine(AnswerAfter(waitDelay)); };
+    Tweens::Fade(*canvasGroup, 1, appearingTime).OnComplete(this, wait);
 }
 
 void FadeUI::ShowAds(Callback<> onShowed, float waitDelay, float appearingTime) {
@@ -52,10 +54,14 @@ void FadeUI::Hide(Callback<> onHided, float waitDelay, float appearingTime) {
 }
 
 void FadeUI::Deactivate() {
+    Tweens::Kill(*canvasGroup);
     Object().SetActive(false);
+    Answer();
 }
 
 void FadeUI::Open(bool withSimpleBlock, bool blocksRaycasts) {
+    Answer();
+    StopAllRoutines();
     simpleBlock->SetActive(withSimpleBlock);
     for (const Ref<AdsFadePanelBase>& panel : adsPanels) panel->Deactivate();
     canvasGroup->SetBlocksRaycasts(blocksRaycasts);
@@ -64,13 +70,18 @@ void FadeUI::Open(bool withSimpleBlock, bool blocksRaycasts) {
     Object().SetActive(true);
 }
 
-Routine FadeUI::InvokeAfter(Callback<> callback, float delay) {
+void FadeUI::Answer() {
+    std::exchange(waitingCaller, nullptr)();
+}
+
+Routine FadeUI::AnswerAfter(float delay) {
     co_await RealSeconds(delay);
-    callback();
+    Answer();
 }
 
 Routine FadeUI::FadeOutAfter(Callback<> onHided, float delay, float duration) {
     co_await RealSeconds(delay);
+    Tweens::Kill(*canvasGroup);
     Tweens::Fade(*canvasGroup, 0, duration).OnComplete(this, [this, onHided] {
         onHided();
         Deactivate();

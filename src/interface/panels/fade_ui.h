@@ -8,6 +8,7 @@ namespace game {
 class AdsFadePanelBase;
 
 /// The one fader that covers the whole screen, kept across scenes. Its fades take game time and its waits real time.
+/// The latest request holds, and a new scene starts uncovered.
 class FadeUI : public Component {
 public:
     static constexpr std::string_view RESOURCES_LOAD_PATH = "FadeUI";
@@ -16,7 +17,7 @@ public:
     /// Makes the fader, inactive.
     static Ref<FadeUI> Generate();
 
-    /// Fades in, waits `waitDelay`, and calls back.
+    /// Fades in, waits `waitDelay`, and calls back; at once if the fade is cut short.
     void Show(Callback<> onShowed, float waitDelay, float appearingTime, bool blocksRaycasts);
     /// Fades in the notice before an interstitial, which calls back; or, where the settings ask for none, as `Show`.
     void ShowAds(Callback<> onShowed, float waitDelay, float appearingTime);
@@ -27,12 +28,15 @@ public:
 private:
     /// Activates the fader, transparent and without any notice.
     void Open(bool withSimpleBlock, bool blocksRaycasts);
-    Routine InvokeAfter(Callback<> callback, float delay);
+    void Answer();
+    Routine AnswerAfter(float delay);
     Routine FadeOutAfter(Callback<> onHided, float delay, float duration);
 
     Ref<CanvasGroup> canvasGroup;
     Ref<SceneObject> simpleBlock;
     std::vector<Ref<AdsFadePanelBase>> adsPanels;  ///< By the window type of the pre-ad settings.
+
+    Callback<> waitingCaller;  ///< Of the last `Show`, until it has been called.
 };
 
 }  // namespace game

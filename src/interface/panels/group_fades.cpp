@@ -20,16 +20,19 @@ void GroupFades::Set(CanvasGroup& group, float alpha) {
 void GroupFades::Appear(CanvasGroup& group) {
     if (!group.Object().IsActiveSelf()) group.SetAlpha(0);
     group.Object().SetActive(true);
+    group.SetInteractable(true);
     To(group, 1);
 }
 
 void GroupFades::Vanish(CanvasGroup& group) {
+    group.SetInteractable(false);
     To(group, 0).OnComplete(&group, [&group] { group.Object().SetActive(false); });
 }
 
 void GroupFades::Switch(CanvasGroup& group, bool shown) {
     Set(group, shown ? 1 : 0);
     group.Object().SetActive(shown);
+    group.SetInteractable(shown);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ Tween To(CanvasGroup& group, float alpha);
 void Set(CanvasGroup& group, float alpha);
 /// Activates the group's object and fades it in, from nothing if it was inactive.
 void Appear(CanvasGroup& group);
-/// Fades out, then deactivates the group's object.
+/// Fades out, then deactivates the group's object. Its buttons stop at once, so that a double tap counts as one.
 void Vanish(CanvasGroup& group);
 /// Makes the group's object active and opaque, or inactive and transparent, at once.
 void Switch(CanvasGroup& group, bool shown);

@@ -53,9 +53,7 @@ void OfferPopupPanel::ShowOffer(int tickets) {
 }
 
 void OfferPopupPanel::OnClickBuy() {
-    Game::PurchasingController().Purchase(productConfig, {this, [this](PurchasingResult purchase) {
-                                                              if (purchase.Result) Hide();
-                                                          }});
+    RequestPurchase(productConfig, {this, &OfferPopupPanel::Hide});
 }
 
 void NoAdsOfferPopupPanel::Describe(Schema<NoAdsOfferPopupPanel>& schema) {

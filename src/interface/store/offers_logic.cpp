@@ -1,6 +1,7 @@
 #include "interface/store/offers_logic.h"
 
 #include "foundation/game.h"
+#include "foundation/levels/loading_controller.h"
 #include "interface/ads/interstitials_controller.h"
 #include "interface/ads/rewarded_tickets_controller.h"
 #include "interface/store/shop_offers_ui_controller.h"
@@ -32,6 +33,8 @@ void NotPremuimOffersLogic::StartImplementation() {
 }
 
 void NotPremuimOffersLogic::OnInterstitialClosed() {
+    // Under the loading screen the popup would use up its turn unseen. The next level's start makes the offer.
+    if (Game::LoadingController().IsShowed()) return;
     const ShopOffersController& offers = Game::ShopOffersController();
     if (offers.AbleShowNoAdsOffer()) UIController().ShowNoAdsOffer(offers.CountOfShowsNoAdsOffer() <= 0);
 }

@@ -87,4 +87,12 @@ void PurchasingController::Report(PurchasingResult result) {
     ActionExtensions::SafeInvoke(onResult, result);
 }
 
+void RequestPurchase(const ProductConfig* product, Callback<> onBought) {
+    const auto onResult = [onBought](PurchasingResult purchase) {
+        if (purchase.Result) onBought();
+    };
+    PurchasingController& purchasing = Game::PurchasingController();
+    purchasing.Purchase(product, {&purchasing, onResult});
+}
+
 }  // namespace game

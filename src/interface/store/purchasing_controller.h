@@ -35,4 +35,7 @@ private:
     OrderedMap<const ProductConfig*, Callback<PurchasingResult>> activePurchases;  ///< Started and not yet answered.
 };
 
+/// Starts a purchase, and calls back only when the product has been paid for and granted.
+void RequestPurchase(const ProductConfig* product, Callback<> onBought);
+
 }  // namespace game

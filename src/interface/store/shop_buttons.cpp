@@ -34,12 +34,11 @@ void BaseShopButton::OnEnable() {
 }
 
 void BaseShopButton::OnClick() {
-    Game::PurchasingController().Purchase(GetProductConfig(),
-                                          {this, [this](PurchasingResult purchase) {
-                                               if (!purchase.Result) return;
-                                               Object().GetComponentInParent<UiContainer>()->ShopPanel->Hide();
-                                               OnBuySuceed();
-                                           }});
+    const auto onBought = [this] {
+        Object().GetComponentInParent<UiContainer>()->ShopPanel->Hide();
+        OnBuySuceed();
+    };
+    RequestPurchase(GetProductConfig(), {this, onBought});
 }
 
 void GemsShopButton::Describe(Schema<GemsShopButton>& schema) {

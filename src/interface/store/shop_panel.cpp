@@ -48,9 +48,7 @@ void ShopPanel::Show() {
 }
 
 void ShopPanel::Buy(const ProductConfig* product) {
-    Game::PurchasingController().Purchase(product, {this, [this](PurchasingResult purchase) {
-                                                        if (purchase.Result) Hide();
-                                                    }});
+    RequestPurchase(product, {this, &ShopPanel::Hide});
 }
 
 }  // namespace game

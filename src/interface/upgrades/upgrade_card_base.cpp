@@ -82,7 +82,6 @@ void UpgradeCardBase::DoUpgrade() {
         Game::UiSoundEventReceiver().Play(completeSource);
         Game::SmartVibroController().Play(completeVibroConfig);
         panel->DoUpgrade(upgradeType, useMoneyOnUpgrade);
-        ShowNewValue();
     } else {
         Game::UiSoundEventReceiver().Play(badSource);
         upgrades.AbleUpgradeCharacteristics(upgradeType, false) ? panel->ShowInsufficientFunds() : OnPressAtMaxLevel();

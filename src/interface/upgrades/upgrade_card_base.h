@@ -26,6 +26,8 @@ public:
     /// `info` is the table in force.
     virtual void UpgradeStatus(const CharacterUpgradeElement& element, const UpgradeCharacteristicsInfo& info);
     void DoUpgrade();
+    /// Sends up an arrow with the value that the upgrade has just reached.
+    virtual void ShowNewValue() = 0;
 
     game::UpgradeType UpgradeType() const { return upgradeType; }
     /// The button that pays with money.
@@ -37,7 +39,6 @@ protected:
     virtual std::string GainText(float gain) const = 0;
     /// The plate under the price, which gives way to the ad button.
     virtual Image& PricePlate() const = 0;
-    virtual void ShowNewValue() = 0;
     virtual void OnPressAtMaxLevel() {}
 
     /// What the upgrade adds to its holder's own value, as of now.

@@ -6,8 +6,8 @@
 #include "foundation/player/player_money_controller.h"
 #include "interface/ads/ads_proceed_button.h"
 #include "interface/ads/rewarded_controller.h"
+#include "interface/ads/rewarded_request.h"
 #include "interface/currency/money_info_block.h"
-#include "interface/hud/rewarded_request.h"
 #include "interface/sdk/orvane.h"
 #include "interface/upgrades/upgrade_component.h"
 

@@ -6,10 +6,10 @@
 #include "foundation/sound/sound_event_config.h"
 #include "foundation/sound/sound_event_receiver.h"
 #include "interface/ads/reward_type.h"
+#include "interface/ads/rewarded_request.h"
 #include "interface/currency/money_info_block.h"
 #include "interface/hud/game_ui_controller.h"
 #include "interface/hud/insufficient_funds_panel.h"
-#include "interface/hud/rewarded_request.h"
 #include "interface/upgrades/upgrade_card_base.h"
 
 namespace game {
@@ -69,6 +69,7 @@ void UpgradesPanelBase::Upgrade(UpgradeType upgradeType, bool withMoney) {
     if (!upgrades.AbleUpgradeCharacteristics(upgradeType, withMoney)) return;
     upgrades.UpgradeCharacteristics(upgradeType, withMoney);
     RebuildVisual();
+    CardOf(upgradeType)->ShowNewValue();
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "foundation/game.h"
 #include "interface/ads/ads_bonus_behaviour_controller.h"
 #include "interface/ads/rewarded_controller.h"
+#include "interface/ads/rewarded_request.h"
 #include "interface/analytics/orvane_scene_anal_helper.h"
-#include "interface/hud/rewarded_request.h"
 #include "interface/sdk/orvane.h"
 #include "world/production/factories/advertesiment_module.h"
 

@@ -1,7 +1,7 @@
 #include "interface/widgets/resource_generator_ui_element.h"
 
+#include "interface/ads/rewarded_request.h"
 #include "interface/hud/game_ui_controller.h"
-#include "interface/hud/rewarded_request.h"
 #include "interface/panels/ui_extensions.h"
 #include "world/production/resource_generator.h"
 

@@ -1,6 +1,6 @@
 #include "interface/widgets/rewarded_flowing_ui_element.h"
 
-#include "interface/hud/rewarded_request.h"
+#include "interface/ads/rewarded_request.h"
 #include "interface/panels/group_fades.h"
 
 namespace game {

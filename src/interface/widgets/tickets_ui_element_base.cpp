@@ -6,6 +6,8 @@
 
 namespace game {
 
+REGISTER_TYPE(TicketsUIElementBase);
+
 void TicketsUIElementBase::Describe(Schema<TicketsUIElementBase>& schema) {
     schema.Field("adsImage", &TicketsUIElementBase::adsImage).Required();
     schema.Field("ticketsImage", &TicketsUIElementBase::ticketsImage).Required();

@@ -1,12 +1,25 @@
 #include "characters/aspects/aspect_config.h"
 #include "characters/aspects/character_aspects_controller.h"
+#include "characters/upgrades/character_upgrades_controller.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "foundation/levels/in_game_controller.h"
+#include "foundation/player/player_money_controller.h"
 #include "interface/ads/ads_bonuses_block_panel.h"
 #include "interface/ads/ads_bonuses_button.h"
 #include "interface/ads/ads_item_panel.h"
+#include "interface/ads/rewarded_controller.h"
 #include "interface/ads/rewarded_tickets_controller.h"
+#include "interface/store/shop_offers_controller.h"
+#include "quests/kinds/put_resources_on_main_building_quest.h"
+#include "quests/quests_controller.h"
 #include "support/game/level_test.h"
+#include "world/merchants/merchant_controller.h"
+#include "world/merchants/reseller/reseller_controller.h"
+#include "world/merchants/reseller/reseller_creature_ai.h"
+#include "world/patterns/things_pattern.h"
+#include "world/patterns/things_pattern_zone_builder.h"
 #include "world/production/factories/factory_controller.h"
 #include "world/production/resources_generator.h"
 #include "world/things/back_pack_controller.h"
@@ -22,12 +35,24 @@ bool Has(AspectType type) {
     return CharacterAspectsController::OfPlayer()->HasAspectOfType(type);
 }
 
-/// The rewarded offers that stand in a level or on its boosts panel.
+int Money() {
+    return Game::PlayerMoneyController().MoneyCount();
+}
+
+/// The rewarded offers of a shipped level, paid for with a ticket or with an ad.
 class OffersTest : public LevelTest, public ::testing::WithParamInterface<bool> {
 protected:
+    enum class Offer { Once, Standing };
+
     /// Presses the button for an ad that is skipped, for one that fails, and then for a watched one or a ticket.
-    void ExpectOnlyAPaidPressGrants(std::string_view button, const std::function<bool()>& isGranted) {
+    /// A ticket grants at once, so an offer that is made only once is then tapped twice.
+    void ExpectOnlyAPaidPressGrants(std::string_view button, RewardType type, const std::function<bool()>& isGranted,
+                                    Offer offer = Offer::Once) {
         SCOPED_TRACE(button);
+        const Trackable listener;
+        std::vector<RewardType> earned;
+        Game::RewardedController().OnRewardedShowed.Subscribe(&listener,
+                                                              [&](RewardType each) { earned.push_back(each); });
         Press(button);
         SkipAd();
         Conditions().adsFail = true;
@@ -38,13 +63,16 @@ protected:
 
         const bool withTicket = GetParam();
         Game::RewardedTicketsController().SetTicketsCount(withTicket ? 2 : 0);
-        Press(button);
+        const Vec2 point = FindButton(button)->PressablePoint().value();
+        Tap(point);
         if (!withTicket) WatchAd();
+        if (withTicket && offer == Offer::Once) Tap(point);
         EXPECT_TRUE(StepUntil(isGranted));
         EXPECT_EQ(Game::RewardedTicketsController().TicketsCount(), withTicket ? 1 : 0);
         Game::RewardedTicketsController().RemoveAllTickets();
         StepSeconds(2);
         EXPECT_TRUE(isGranted()) << "and no more than once";
+        EXPECT_THAT(earned, ElementsAre(type));
     }
 };
 
@@ -52,12 +80,13 @@ TEST_P(OffersTest, Boosts) {
     Enter();
     Build("Sawmill");
     Build("WoodFarm");
-    for (const auto& [button, type] : {std::pair{"PigBoost", RidingAnimal},
-                                       {"ToolsBoost", EnchantedTools},
-                                       {"FactoriesBoost", UpgradeSeveralFactories},
-                                       {"BackpackBoost", Backpack},
-                                       {"FarmersBoost", SeveralFarmers}}) {
-        ExpectOnlyAPaidPressGrants(button, std::bind_front(Has, type));
+    for (const auto& [button, reward, aspect] :
+         {std::tuple{"PigBoost", RewardType::PigMount, RidingAnimal},
+          {"ToolsBoost", RewardType::EnchantedTool, EnchantedTools},
+          {"FactoriesBoost", RewardType::UpgradeSeveralFactories, UpgradeSeveralFactories},
+          {"BackpackBoost", RewardType::BackPack, Backpack},
+          {"FarmersBoost", RewardType::SeveralFarmers, SeveralFarmers}}) {
+        ExpectOnlyAPaidPressGrants(button, reward, std::bind_front(Has, aspect));
         EXPECT_FALSE(FindObject(button));
     }
     EXPECT_FALSE(FindObject("Fold"));
@@ -74,7 +103,7 @@ TEST_P(OffersTest, OfferWindow) {
     EXPECT_TRUE(FindObject("AdsNotReady"));
     Conditions().adsAvailable = true;
     EXPECT_EQ(FindObject("Duration")->GetComponentInChildren<Label>()->Text(), "3min");
-    ExpectOnlyAPaidPressGrants("OnPressShowAds", std::bind_front(Has, RidingAnimal));
+    ExpectOnlyAPaidPressGrants("OnPressShowAds", RewardType::PigMount, std::bind_front(Has, RidingAnimal));
     EXPECT_FALSE(window->IsActive());
 }
 
@@ -82,7 +111,7 @@ TEST_P(OffersTest, Generator) {
     Enter();
     StandAt("Example", {0, -0.75f, -1});
     const Ref<ResourcesGenerator> pallet = FindComponent<ResourcesGenerator>();
-    ExpectOnlyAPaidPressGrants("OnPressReward",
+    ExpectOnlyAPaidPressGrants("OnPressReward", RewardType::GenerateResources,
                                [&] { return BackPack().Count() + pallet->Count() == pallet->ItemsPerAsk(); });
 }
 
@@ -94,7 +123,8 @@ TEST_P(OffersTest, OneFactory) {
     StandAt("Sawmill", {0, 0, -3});
     const Ref<FactoryController> factory = FindComponent<FactoryController>();
     const float usualTime = factory->CalculateProductionTime();
-    ExpectOnlyAPaidPressGrants("OnPressReward", [&] { return factory->CalculateProductionTime() < usualTime; });
+    ExpectOnlyAPaidPressGrants("OnPressReward", RewardType::UpgradeFactory,
+                               [&] { return factory->CalculateProductionTime() < usualTime; });
     EXPECT_FALSE(Has(UpgradeSeveralFactories));
 }
 
@@ -102,7 +132,42 @@ TEST_P(OffersTest, Farm) {
     Enter();
     Build("WoodFarm");
     StandAt("WoodFarm", {1, 0, -2.5f});
-    ExpectOnlyAPaidPressGrants("OnPressReward", std::bind_front(Has, SeveralFarmers));
+    ExpectOnlyAPaidPressGrants("OnPressReward", RewardType::SeveralFarmers, std::bind_front(Has, SeveralFarmers));
+}
+
+TEST_P(OffersTest, Reseller) {
+    SetRemote("resellerData", R"({"datas": [
+        {"MinTimingToShow": 0, "FromLayer": 0, "MinAdsTiming": 9999, "MaxAdsTiming": 9999, "MaxStorageCount": 200}]})");
+    SetRemote("timingData", R"({"TimeOnFloor": 250})");
+    Enter("Meadow2");
+    const auto quests = FindComponent<QuestsController>();
+    while (!quests->ActiveQuest().As<PutResourcesOnMainBuildingQuest>()) quests->GoToNextQuest();
+    const auto reseller = FindComponent<ResellerController>();
+    ASSERT_TRUE(StepUntil([&] { return reseller->AbleAddThings(); }, 30));
+    StandAt(FindComponent<ResellerCreatureAI>()->Object().Name(), {-3, 0, -1});
+    const ThingConfig* wanted = quests->ActiveQuest()->ThingConfig();
+    ExpectOnlyAPaidPressGrants("OnPressReward", RewardType::Reseller,
+                               [&] { return reseller->CountOfThings(wanted) == reseller->ItemsPerAsk(); });
+}
+
+TEST_P(OffersTest, UpgradesPanel) {
+    Enter();
+    StandAt(FindComponent<MerchantController>()->Object().Name(), {0, 0, -1.5f});
+    const CharacterUpgradeElement& speed = Game::CharacterUpgradesController().Upgrades().front();
+    ExpectOnlyAPaidPressGrants(
+        "AdButton", RewardType::UpgradeReward, [&] { return speed.Level() == 1; }, Offer::Standing);
+    const int withBonus = Money() + Game::RewardedController().Info().AmountGemsForViewingAdsInBiomes.front();
+    ExpectOnlyAPaidPressGrants(
+        "GemsForAd", RewardType::UpgradeGems, [&] { return Money() == withBonus; }, Offer::Standing);
+    EXPECT_FALSE(FindButton("GemsForAd")->Object().FindNearest("Ticket")->IsActive()) << "the tickets are gone";
+}
+
+TEST_P(OffersTest, Finish) {
+    Enter();
+    FindComponent<InGameControllerBase>()->FinishLevel();
+    ASSERT_TRUE(StepUntil([] { return Money() > 0; }));
+    const int reward = Money();
+    ExpectOnlyAPaidPressGrants("MultiplyReward", RewardType::MultiplyReward, [&] { return Money() == 3 * reward; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewarded, OffersTest, ::testing::Bool(),
@@ -180,6 +245,32 @@ TEST_F(CatchUpTest, AFactoryWorksThroughTheInterstitialThatItsLoadBrought) {
     WatchAd();
     EXPECT_LE(factory->InThingsCount(), 1);
     EXPECT_EQ(BackPack().Count(), 0);
+}
+
+TEST_F(CatchUpTest, TheMainConstructionGrowsThroughItsInterstitial) {
+    SetRemote("interstitialsInfo", R"({"showOnPutResourcesOnMain": true})");
+    Enter();
+    const Ref<ThingsPattern> site = FindComponent<InGameController>()->MainConstruction()->Pattern();
+    const auto [thing, needed] = *site->NodesEstimatedCount().begin();
+    BackPack().AddDebugThing(thing, needed);
+    StandAt(site->Object().Name());
+    ASSERT_TRUE(StepUntil(IsSheetOpen));
+    ASSERT_GT(BackPack().Count(), 2);
+    StepSeconds(60);
+    WatchAd();
+    EXPECT_EQ(BackPack().Count(), 0);
+}
+
+TEST_F(CatchUpTest, TheNoAdsOfferAfterAnInterstitialBetweenLevelsWaitsForTheNextLevel) {
+    SetRemote("interstitialsInfo", R"({"showOnLevelCompleted": true})");
+    SetRemote("offersInfo", R"({"InterstitialsToNoAdsOffer": 1})");
+    Enter();
+    FindComponent<InGameControllerBase>()->FinishLevel();
+    Press("LoadNextLevel");
+    WatchAd();
+    WaitForLoad();
+    Press("HideByButton");
+    EXPECT_EQ(Game::ShopOffersController().CountOfShowsNoAdsOffer(), 1);
 }
 
 }  // namespace

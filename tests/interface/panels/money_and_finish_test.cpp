@@ -90,6 +90,16 @@ TEST_F(FinishPanelTest, PaysOnceAndMultipliesOnlyForAWatchedAd) {
     EXPECT_EQ(Game::BridgeGameRewardsController().ActiveRewardId(), 1);
 }
 
+TEST_F(FinishPanelTest, TheNextLevelCannotBeAskedForAgainAfterTheRatingPopup) {
+    Conditions().ratingAvailable = true;
+    Play();
+    screen->FinishPanel()->Show();
+    Press("LoadNextLevel");
+    Press("Dismiss");
+    EXPECT_FALSE(FindButton("LoadNextLevel"));
+    WaitForLoad();
+}
+
 TEST_F(FinishPanelTest, ARacePaysItsStepWithItsAspectAndPreview) {
     WriteContent("assets/Configs/BridgeGameRewardsConfig.json", R"({"rewards": [
         {"RewardCount": 70, "VisualObject": "Rigs/Pig", "AddAspect": true, "RewardedAspect": "Backpack"}, {}]})");

@@ -84,6 +84,20 @@ TEST_F(PanelsTest, TheFaderCallsBackAfterItsFadeAndItsWait) {
     EXPECT_FALSE(fader.Object().IsActive());
 }
 
+TEST_F(PanelsTest, AFadeThatIsCutShortStillCallsBackOnceAndNoneOutlastsItsScene) {
+    FadeUI& fader = Game::FadeUI();
+    int calls = 0;
+    const Callback<> count{&first, [&] { ++calls; }};
+    fader.Show(count, 0, 1, false);
+    fader.Deactivate();
+    fader.Show(count, 0, 1, false);
+    fader.Show(nullptr, 0, 1, true);
+    StepSeconds(2);
+    EXPECT_EQ(calls, 2);
+    PlayScene("{}");
+    EXPECT_FALSE(fader.Object().IsActive());
+}
+
 TEST_F(PanelsTest, TheSettingsChooseTheFirstAndTheLaterNotices) {
     const std::array<const char*, 3> cases[] = {
         {R"({"adsWindowType": 0, "nextAdsType": 1})", "BigNotice", "SmallNotice"},

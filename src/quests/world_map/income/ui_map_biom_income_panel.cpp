@@ -12,13 +12,13 @@
 #include "interface/panels/panel_hider.h"
 #include "interface/panels/ui_extensions.h"
 #include "interface/sdk/orvane.h"
+#include "interface/sdk/orvane_app.h"
 #include "quests/world_map/income/map_biom_income_controller.h"
 #include "quests/world_map/income/ui_map_biom_income_button.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kPlacement = "ad_rewarded_meta_3x_money";
 constexpr float kAdMultiplier = 3;
 constexpr int kUsualCoinValue = 10;
 constexpr int kMostCoins = 20;
@@ -68,7 +68,7 @@ void UiMapBiomIncomePanel::OnEnable() {
 }
 
 void UiMapBiomIncomePanel::OnLateUpdate() {
-    if (waitRotation && Orvane::isRewardedAvailable(kPlacement)) ShowRewardButton();
+    if (waitRotation && Orvane::isRewardedAvailable(OrvaneApp::kRewardedMapMoney)) ShowRewardButton();
     if (!allControllers.empty() && claimWindow->IsActiveSelf()) ShowTotals();
 }
 
@@ -109,7 +109,8 @@ void UiMapBiomIncomePanel::ShowClaimWindow() {
     if (claimWindow->IsActiveSelf()) return;
     claimWindow->SetActive(true);
     for (const auto& hider : hideOnShow) hider->Hide(this, false);
-    if (Orvane::isRewardedAvailable(kPlacement) || Game::RewardedTicketsController().TicketsCount() > 0) {
+    if (Orvane::isRewardedAvailable(OrvaneApp::kRewardedMapMoney) ||
+        Game::RewardedTicketsController().TicketsCount() > 0) {
         ShowRewardButton();
     } else {
         SetWaitingForAd(true);
@@ -122,7 +123,7 @@ void UiMapBiomIncomePanel::HideClaimWindow() {
 }
 
 void UiMapBiomIncomePanel::ShowRewardButton() {
-    OrvaneSceneAnalHelper::TrackRewardedOffer(kPlacement);
+    OrvaneSceneAnalHelper::TrackRewardedOffer(OrvaneApp::kRewardedMapMoney);
     SetWaitingForAd(false);
 }
 
@@ -186,7 +187,7 @@ void UiMapBiomIncomePanel::ClaimWithAds() {
         const auto onClosed = [this](bool earned) {
             if (earned) ClaimAll(kAdMultiplier);
         };
-        Orvane::showRewarded(kPlacement, {this, onClosed});
+        Orvane::showRewarded(OrvaneApp::kRewardedMapMoney, {this, onClosed});
     }
     HideClaimWindow();
 }

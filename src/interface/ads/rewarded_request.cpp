@@ -1,4 +1,4 @@
-#include "interface/hud/rewarded_request.h"
+#include "interface/ads/rewarded_request.h"
 
 #include "foundation/game.h"
 #include "interface/ads/rewarded_controller.h"
@@ -10,9 +10,10 @@ namespace game {
 void RequestRewarded(RewardType type, Callback<> onEarned, Ref<Animator> notice) {
     RewardedController& rewarded = Game::RewardedController();
     if (!rewarded.RewardReady(type)) return notice ? PlayShow(*notice) : GameUIController::ShowAdsNotReady();
-    rewarded.ShowRewarded(type, {&rewarded, [onEarned](bool earned) {
-                                     if (earned) onEarned();
-                                 }});
+    const auto onClosed = [onEarned](bool earned) {
+        if (earned) onEarned();
+    };
+    rewarded.ShowRewarded(type, {&rewarded, onClosed});
 }
 
 }  // namespace game
