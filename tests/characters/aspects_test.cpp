@@ -182,5 +182,14 @@ TEST_F(AspectsTest, ADeclinedPigGoesHomeWhereItCanStillBeRidden) {
     EXPECT_TRUE(pig->IsActive());
 }
 
+TEST_F(AspectsTest, ThePigOpensNoWindowOverTheFinishOfALevel) {
+    Play();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(FindComponent<PigAnimal>()); }, 170));
+    FindComponent<InGameControllerBase>()->FinishLevel();
+    StepSeconds(15);
+    EXPECT_LT(Distance(FindComponent<PigAnimal>()->Object().Position(), movement->Object().Position()), 3);
+    EXPECT_FALSE(FindComponent<AdsItemPanel>());
+}
+
 }  // namespace
 }  // namespace game

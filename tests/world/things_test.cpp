@@ -210,9 +210,9 @@ TEST_F(DropTest, IsPickedUpAfterItsLockWhenInReachAndThereIsRoom) {
 }
 
 TEST_F(DropTest, GemsTurnIntoMoneyOnlyForThePlayersKindOfCarrier) {
-    Play(R"({"template": "World/Carrier", "name": "Bot", "position": [9, 0, 0], "DropItemPickUpUnit": {},
-             "BackPackController": {"thingContainerType": "Non"}})",
-         kGatherer);
+    Play(
+        R"({"template": "Characters/Farmer", "name": "Bot", "position": [9, 0, 0], "PlayerMovement": {"enabled": false}})",
+        kGatherer);
     backPack->GetComponent<DropItemPickUpUnit>()->SetAbleGetItems(false);
     const auto* gem = Assets::Load<ThingConfig>("Things/Gem");
     Drop(gem);

@@ -14,8 +14,10 @@
 #include "world/merchants/reseller/reseller_controller.h"
 #include "world/merchants/reseller/reseller_creature_ai.h"
 #include "world/merchants/trash_merchant_controller.h"
+#include "world/mining/mining_unit.h"
 #include "world/production/factories/factory_controller.h"
 #include "world/production/farms/farm_controller.h"
+#include "world/production/resources_generator.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing_config.h"
 
@@ -111,6 +113,35 @@ TEST_F(MeadowTest, AFactoryBoostLastsOverARestartButNotOverTheLevel) {
     EXPECT_LT(cycle(), usual / 2);
 }
 
+TEST_F(MeadowTest, AGeneratorOffersItsPileToANearPlayerAndThenRests) {
+    Play();
+    const auto generator = FindComponent<ResourcesGenerator>();
+    StandAt(generator->Object().Position() + kRight * 2.4f);
+    Press("OnPressReward");
+    WatchAd();
+    StepSeconds(55);
+    EXPECT_EQ(generator->Count(), generator->ItemsPerAsk());
+    EXPECT_FALSE(FindButton("OnPressReward"));
+    EXPECT_TRUE(StepUntil([] { return static_cast<bool>(FindButton("OnPressReward")); }, 20));
+
+    StandAt(generator->Object().Position() + kRight * 4.0f);
+    StepSeconds(1);
+    EXPECT_FALSE(FindButton("OnPressReward"));
+}
+
+TEST_F(MeadowTest, ARunningPlayerMinesOnlyWhenTheRemoteSwitchAllowsIt) {
+    for (const bool mineOnRun : {false, true}) {
+        SetRemote("resourcesTakeInfo", fmt::format(R"({{"mineOnRun": {}}})", mineOnRun));
+        Restart();
+        Play();
+        Drag({270, 200}, {270, 300});
+        StandAt(FindObject("Stone heap")->Position() + Vec3(-3, 0, -1.5f));
+        Step(3);
+        EXPECT_EQ(player->GetComponent<MiningUnit>()->CurrentStage() == MiningUnit::MiningStage::Mining, mineOnRun);
+        Lift();
+    }
+}
+
 TEST_F(MeadowTest, TheRecyclerPaysForEveryFullLineAndKeepsTheRest) {
     SetRemote("trashInfo", R"({"fullLineValue": 7, "rewardGemsCount": 3})");
     Play();
@@ -190,7 +221,7 @@ TEST_F(MeadowTest, TheResellerComesForALongQuestSellsABatchAndLeaves) {
 
     auto reseller = FindComponent<ResellerController>();
     ASSERT_TRUE(StepUntil([&] { return reseller->AbleAddThings(); }, 30));
-    StandAt(FindComponent<ResellerCreatureAI>()->Object().Position() + Vec3(-3, 0, -1));
+    StandAt(FindComponent<ResellerCreatureAI>()->Object().Position() + Vec3(2, 0, -1));
     StepSeconds(1);
     Press("OnPressReward");
     WatchAd();
@@ -204,6 +235,7 @@ TEST_F(MeadowTest, TheResellerComesForALongQuestSellsABatchAndLeaves) {
     wanted = Assets::Load<ThingConfig>(wantedPath);
     reseller = FindComponent<ResellerController>();
     EXPECT_EQ(reseller->CountOfThings(wanted), batch);
+    EXPECT_TRUE(StepUntil([&] { return reseller->AbleAddThings(); }, 30)) << "he comes back for the restored quest";
     StandAt(FindComponent<ResellerPickZone>()->Object().Position());
     StepSeconds(3);
     EXPECT_EQ(backPack->CountOfThings(wanted), std::min(batch, backPack->MaxThingsCount()));
@@ -211,6 +243,27 @@ TEST_F(MeadowTest, TheResellerComesForALongQuestSellsABatchAndLeaves) {
     FindComponent<QuestsController>()->ActiveQuest()->FinishImmideatelly();
     EXPECT_FALSE(reseller->AbleAddThings());
     EXPECT_TRUE(StepUntil([] { return !FindComponent<ResellerCreatureAI>(); }, 30));
+}
+
+using ShippedResellerTest = LevelTest;
+
+TEST_F(ShippedResellerTest, ReachesHisSpotInEveryLevelFromTheThirdBiomeOnAndInNoneBefore) {
+    UseShippedRemoteConfig();
+    for (const std::string_view level : {"Meadow3", "Canyon3", "Frost1", "Frost2", "Frost3", "Candy1", "Candy2"}) {
+        SCOPED_TRACE(level);
+        Restart();
+        Enter(level);
+        const auto quests = FindComponent<QuestsController>();
+        const auto reseller = FindComponent<ResellerController>();
+        const auto hasSetOut = [] { return static_cast<bool>(FindComponent<ResellerCreatureAI>()); };
+        for (int skipped = 0; skipped < 50 && !StepUntil(hasSetOut, 3) && quests->ActiveQuest(); ++skipped) {
+            quests->ActiveQuest()->FinishImmideatelly();
+        }
+        ASSERT_EQ(hasSetOut(), level.starts_with("Frost") || level.starts_with("Candy"));
+        if (!hasSetOut()) continue;
+        EXPECT_TRUE(StepUntil([&] { return reseller->AbleAddThings(); })) << "the standing player is in his way";
+        EXPECT_THAT(reseller->ItemsPerAsk(), testing::AllOf(testing::Ge(9), testing::Le(40)));
+    }
 }
 
 }  // namespace

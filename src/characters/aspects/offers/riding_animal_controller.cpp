@@ -3,6 +3,7 @@
 #include "characters/aspects/riding_animal_aspect.h"
 #include "engine/animation/tween.h"
 #include "foundation/game.h"
+#include "foundation/levels/in_game_controller_base.h"
 #include "foundation/localization/localize_keys.h"
 #include "foundation/remote/ab_controller.h"
 #include "interface/sdk/orvane.h"
@@ -71,7 +72,9 @@ void RidingAnimalController::OnArriveTarget() {
 
 Routine RidingAnimalController::OfferRide() {
     while (IsWindowOpen()) co_await RealSeconds(kWindowPatience);
-    if (activeState == PigState::MoveToPlayer) OpenWindow(config);
+    const auto level = FindComponent<InGameControllerBase>();
+    const bool isFinished = level && level->GameState() == GameState::Finished;
+    if (activeState == PigState::MoveToPlayer && !isFinished) OpenWindow(config);
 }
 
 void RidingAnimalController::OnAspectAdded(const BaseAspect& aspect) {
