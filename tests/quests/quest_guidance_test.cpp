@@ -8,7 +8,10 @@
 #include "quests/guidance/destination_arrow.h"
 #include "quests/hud/quests_panel.h"
 #include "quests/tutorial/drag_tutorial_block.h"
+#include "support/game/level_test.h"
 #include "world/merchants/trash_merchant_controller.h"
+#include "world/mining/blocks/mining_zone_solid.h"
+#include "world/mining/mining_unit.h"
 #include "world/things/thing.h"
 
 namespace game {
@@ -169,6 +172,24 @@ TEST_F(QuestGuidanceTest, TheFirstLevelOpensWithTheIntroAndShowsTheSiteAfterItsF
     Enter();
     EXPECT_EQ(LiveCamera(), "PlayerCamera");
     EXPECT_EQ(GameUIController::Instance()->QuestsPanel()->ActiveQuest(), quests->AllQuests()[1]);
+}
+
+using HeapGuidanceTest = LevelTest;
+
+TEST_F(HeapGuidanceTest, APlayerWhoHasMinedAHeapOutIsLedOffItSoThatItGrowsBack) {
+    Enter("Meadow2");
+    const auto quests = FindComponent<QuestsController>();
+    const auto heap = FindComponent<MiningZoneSolid>();
+    const ThingConfig* stone = Assets::Load<ThingConfig>("Things/Block-Stone");
+    ASSERT_TRUE(StepUntil([&] { return quests->ActiveQuest() && quests->ActiveQuest()->ThingConfig() == stone; }));
+    StandAt("Stone heap", {-3, 0, 0});
+    heap->RemoveCount(*Player().GetComponent<MiningUnit>(), stone, 100);
+    StepSeconds(1);
+    ASSERT_TRUE(heap->IsEmpty());
+
+    Player().SetPosition(quests->GuidanceTarget()->Position());
+    Step(2);
+    EXPECT_TRUE(heap->CanMine());
 }
 
 }  // namespace

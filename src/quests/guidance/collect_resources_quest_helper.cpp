@@ -1,6 +1,8 @@
 #include "quests/guidance/collect_resources_quest_helper.h"
 
 #include "characters/creatures/sheep_controller.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "world/buildings/building.h"
 #include "world/landscape/landscape_zone.h"
 #include "world/merchants/recycler.h"
@@ -14,6 +16,23 @@ namespace {
 
 int SaturatedProduct(int a, int b) {
     return TruncateToInt(static_cast<double>(a) * b);
+}
+
+/// The nearest ground that lies a stride outside the zone's volume.
+std::optional<Vec3> FindWayOut(const IMiningZone& zone, Vec3 from) {
+    constexpr float kStride = 2;
+    constexpr float kGroundSearchRadius = 0.5f;
+    const Ref<Collider> volume = zone.ZoneObject().GetComponent<Collider>();
+    if (!volume) return std::nullopt;
+
+    const Bounds bounds = volume->WorldBounds();
+    const Vec3 middle = Flat(bounds.Center()) + kUp * zone.ZoneObject().Position().y;
+    std::optional<Vec3> nearest;
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) {
+        const auto ground = NavMesh::SamplePosition(middle + side * (bounds.Extents() + kStride), kGroundSearchRadius);
+        if (ground && (!nearest || Distance(*ground, from) < Distance(*nearest, from))) nearest = ground;
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -147,8 +166,10 @@ const ProductionInfo& CollectResourcesQuestHelper::FindMissingInput(const Factor
 std::optional<CollectResourceQuestResult> CollectResourcesQuestHelper::FindMiningSpot(IMiningZone& zone) {
     Watch(zone);
     const NearestBlock block = zone.GetNearest(zone.ZoneObject().Position(), kAnyDistance);
-    if (!block.Successes) return std::nullopt;
-    return AnchorAt(block.BlockPosition, zone.ZoneObject());
+    // A zone that is mined out grows back only once its miners have left it.
+    const std::optional<Vec3> spot = block.Successes ? block.BlockPosition : FindWayOut(zone, PlayerPosition());
+    if (!spot) return std::nullopt;
+    return AnchorAt(*spot, zone.ZoneObject());
 }
 
 CollectResourceQuestResult CollectResourcesQuestHelper::AnchorAt(Vec3 position, SceneObject& inZoneOf) {
