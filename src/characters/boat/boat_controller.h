@@ -13,7 +13,6 @@ class BoatController : public Component {
 public:
     static void Describe(Schema<BoatController>& schema);
 
-    bool IsMounted() const { return isMounted; }
     /// Takes aboard the player that was last near.
     void Mount();
     /// Lands the player, who is at `position`, if a shore is near enough.

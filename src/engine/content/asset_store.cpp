@@ -90,7 +90,7 @@ std::vector<std::string> AssetStore::ListFiles(std::string_view folder) const {
 
 const Json& AssetStore::Document(std::string_view relativePath) {
     if (const auto known = documents.find(relativePath); known != documents.end()) return known->second;
-    Json json = Json::Parse(ReadBytes(relativePath), std::string(relativePath));
+    Json json = Json::Parse(ReadBytes(relativePath), std::string(relativePath), Json::Repeats::Refused);
     return documents.emplace(relativePath, std::move(json)).first->second;
 }
 

@@ -48,7 +48,8 @@ std::string Quoted(const std::string& text) {
 /// Builds the tree from the parser's events; the names of its operations are the library's.
 class Json::Parser {
 public:
-    explicit Parser(std::string source) : source(std::make_shared<const std::string>(std::move(source))) {}
+    Parser(std::string source, Repeats repeats)
+        : source(std::make_shared<const std::string>(std::move(source))), repeats(repeats) {}
 
     Json Run(std::string_view text) {
         const CountingCursor begin{text.data(), &lines}, end{text.data() + text.size(), &lines};
@@ -73,6 +74,7 @@ public:
         return true;
     }
     bool key(std::string& value) {
+        if (repeats == Repeats::Refused && open.back()->Find(value)) Fail(Quoted(value) + " is written twice");
         pendingKey = std::move(value);
         return true;
     }
@@ -100,6 +102,7 @@ private:
     }
 
     std::shared_ptr<const std::string> source;
+    Repeats repeats;
     CountingCursor::Lines lines;
     int valueCount = 0;
     Json root;
@@ -114,8 +117,8 @@ Json::Json(int64_t value) : kind(Kind::Number), isInteger(true), integer(value),
 Json::Json(double value) : kind(Kind::Number), number(std::isfinite(value) ? value : 0) {}
 Json::Json(std::string value) : kind(Kind::Text), text(std::move(value)) {}
 
-Json Json::Parse(std::string_view text, std::string source) {
-    return Parser(std::move(source)).Run(text);
+Json Json::Parse(std::string_view text, std::string source, Repeats repeats) {
+    return Parser(std::move(source), repeats).Run(text);
 }
 
 std::string Json::Dump() const {

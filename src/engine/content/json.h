@@ -30,8 +30,11 @@ public:
     explicit Json(std::string value);
     explicit Json(const char* value) : Json(std::string(value)) {}
 
+    /// What becomes of a key that an object has twice.
+    enum class Repeats { LastWins, Refused };
+
     /// Comments are allowed. `source` names the text in errors. Throws `ContentError`.
-    static Json Parse(std::string_view text, std::string source);
+    static Json Parse(std::string_view text, std::string source, Repeats repeats = Repeats::LastWins);
     /// On one line.
     std::string Dump() const;
 

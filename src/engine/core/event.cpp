@@ -7,10 +7,6 @@ void EventBase::Unsubscribe(const Trackable* owner) {
     std::erase_if(Editable(), [&](const Listener& listener) { return listener.owner == owner->Life(); });
 }
 
-bool EventBase::HasListeners() const {
-    return listeners && std::ranges::any_of(*listeners, &Lifetime::IsAlive, &Listener::owner);
-}
-
 void EventBase::Add(Listener listener) {
     Listeners& list = Editable();
     std::erase_if(list, [](const Listener& old) { return !old.owner.IsAlive(); });

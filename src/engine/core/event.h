@@ -24,7 +24,6 @@ public:
     bool IsSubscribed(const Trackable* owner, Method method) const {
         return Contains(owner, IdOf(method));
     }
-    bool HasListeners() const;
     void Clear() { listeners.reset(); }
 
 protected:

@@ -31,9 +31,6 @@ struct Bounds {
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const {
-        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
-    }
     /// Grows the box until it holds the point.
     void Include(Vec3 point) {
         min = glm::min(min, point);

@@ -16,11 +16,6 @@ float RandomGenerator::Value() {
     return static_cast<float>(Next() >> (64 - kBits)) / ((1 << kBits) - 1);
 }
 
-Vec2 RandomGenerator::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * kPi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vec3 RandomGenerator::InsideUnitSphere() {
     const Vec3 direction = OnUnitSphere();
     return direction * std::cbrt(Value());

@@ -17,7 +17,6 @@ public:
     float Range(float min, float max) { return min + (max - min) * Value(); }
     /// In 0..1, both included.
     float Value();
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
     Quat Rotation();

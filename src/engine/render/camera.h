@@ -20,7 +20,6 @@ public:
     /// Vertical, in degrees.
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
-    bool IsOrthographic() const { return orthographic; }
     void SetOrthographic(bool value) { orthographic = value; }
     /// Half the height that an orthographic lens sees.
     float OrthographicSize() const { return orthographicSize; }

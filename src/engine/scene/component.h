@@ -9,7 +9,6 @@ namespace engine {
 
 class Collider;
 struct Collision;
-struct ControllerHit;
 
 /// A piece of behaviour or data on a scene object, which owns it. A subclass may override any hook, at any access
 /// level; what a hook throws is logged and the frame goes on. In content, every component takes "enabled".
@@ -68,8 +67,6 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision&) {}
-    /// The object's character controller ran into something.
-    virtual void OnControllerHit(const ControllerHit&) {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
 

@@ -1,7 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/system.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/world.h"
 
@@ -259,10 +259,6 @@ std::vector<void*> SceneObject::Collect(Reader::Caster cast, bool below, Inactiv
 
 void Destroy(Ref<SceneObject> object) {
     if (object) PerRuntime<World>().Doom(*object);
-}
-
-void DestroyAfter(Ref<SceneObject> object, float gameSeconds) {
-    if (object) PerRuntime<World>().DoomAt(*object, PerRuntime<Clock>().game + gameSeconds);
 }
 
 }  // namespace engine

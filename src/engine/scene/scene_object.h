@@ -192,6 +192,5 @@ private:
 
 /// Destroys the object and everything below it at the end of the frame. Nothing happens for one that is already gone.
 void Destroy(Ref<SceneObject> object);
-void DestroyAfter(Ref<SceneObject> object, float gameSeconds);
 
 }  // namespace engine

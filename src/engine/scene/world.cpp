@@ -1,7 +1,5 @@
 #include "engine/scene/world.h"
 
-#include "engine/core/time.h"
-
 namespace engine {
 
 void World::Adopt(std::vector<std::unique_ptr<SceneObject>> newObjects) {
@@ -65,15 +63,7 @@ void World::Doom(Component& component) {
     if (!std::exchange(component.doomed, true)) doomedComponents.push_back(&component);
 }
 
-void World::DoomAt(SceneObject& object, double gameTime) {
-    timedDooms.push_back({object, gameTime});
-}
-
 void World::DestroyDoomed() {
-    std::erase_if(timedDooms, [this, now = PerRuntime<Clock>().game](const TimedDoom& timed) {
-        if (timed.object && now >= timed.gameTime) Doom(*timed.object);
-        return !timed.object || timed.object->doomed;
-    });
     if (doomedObjects.empty() && doomedComponents.empty()) return;
 
     // Every hook runs before anything is freed, and a hook may doom more.

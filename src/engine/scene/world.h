@@ -27,7 +27,6 @@ public:
 
     void Doom(SceneObject& object);
     void Doom(Component& component);
-    void DoomAt(SceneObject& object, double gameTime);
     void DestroyDoomed();
     /// Destroys every object, or all that are not kept across scenes.
     void Clear(bool spareKept);
@@ -37,11 +36,6 @@ public:
     std::vector<Ref<SceneObject>> FindObjects(const std::function<bool(const SceneObject&)>& matches) const;
 
 private:
-    struct TimedDoom {
-        Ref<SceneObject> object;
-        double gameTime;
-    };
-
     void End(SceneObject& object, std::vector<SceneObject*>& ended);
     static void End(Component& component);
     void Free(Component& component);
@@ -58,7 +52,6 @@ private:
 
     std::vector<SceneObject*> doomedObjects;
     std::vector<Component*> doomedComponents;
-    std::vector<TimedDoom> timedDooms;
 };
 
 }  // namespace engine

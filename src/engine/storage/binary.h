@@ -14,7 +14,6 @@ public:
     void WriteByte(uint8_t value) { WriteBits(value, 1); }
     void WriteUInt16(uint16_t value) { WriteBits(value, 2); }
     void WriteInt32(int32_t value) { WriteBits(static_cast<uint32_t>(value), 4); }
-    void WriteInt64(int64_t value) { WriteBits(static_cast<uint64_t>(value), 8); }
     void WriteFloat(float value);
     void WriteString(std::string_view value);
 
@@ -41,7 +40,6 @@ public:
     uint8_t ReadByte() { return static_cast<uint8_t>(ReadBits(1)); }
     uint16_t ReadUInt16() { return static_cast<uint16_t>(ReadBits(2)); }
     int32_t ReadInt32() { return static_cast<int32_t>(ReadBits(4)); }
-    int64_t ReadInt64() { return static_cast<int64_t>(ReadBits(8)); }
     float ReadFloat();
     std::string ReadString();
     /// An Int32 number of entries of at least `bytesEach`, checked against the bytes left. A negative one gives 0.

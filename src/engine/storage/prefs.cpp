@@ -69,11 +69,6 @@ void Prefs::DeleteKey(std::string_view key) {
     store.values.erase(*store.unsavedKeys.emplace(key).first);
 }
 
-void Prefs::DeleteAll() {
-    const auto& values = PerRuntime<Store>().values;
-    while (!values.empty()) DeleteKey(values.begin()->first);
-}
-
 void Prefs::Flush() {
     Store& store = PerRuntime<Store>();
     if (store.openBatches > 0 || store.unsavedKeys.empty()) return;

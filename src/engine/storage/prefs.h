@@ -15,7 +15,6 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 void Flush();
 
 /// Holds every flush back while it lives and flushes at its end, so that its changes reach the disk together.

@@ -21,7 +21,6 @@ public:
     void SetSprite(const engine::Sprite* value) { sprite = value; }
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = value > 0 ? std::min(value, 1.0f) : 0; }
-    bool Greyscale() const { return greyscale; }
     void SetGreyscale(bool value) { greyscale = value; }
 
     void Draw(Painter& painter, const Rect& rect) override;

@@ -108,6 +108,7 @@ TEST_F(ContentTest, BrokenContentGivesOneErrorWithItsPlaceAndLeavesTheOldScene) 
         {R"("TestWell": {"onDry": "Wind"})", "Wind takes an argument"},
         {R"("position": [1, 2])", "expected a list of 3 numbers"},
         {R"("overrides": {"Roof": {}})", "expected the path of an inherited child"},
+        {R"("name": "a", "name": "b")", "\"name\" is written twice"},
         {R"("name": "a" "tag")", "syntax error"},
     };
     const Ref<SceneObject> old = SceneObject::Create("Old");
