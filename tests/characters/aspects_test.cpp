@@ -163,6 +163,15 @@ TEST_F(AspectsTest, TheBackpackOfferComesLateAndGoesOnceTaken) {
     EXPECT_FALSE(offer->IsActive());
 }
 
+TEST_F(AspectsTest, NoOfferWindowLiesUnderTheFinishPanel) {
+    Play();
+    StandAt(FindComponent<BackPackSpawner>()->Object().Position());
+    ASSERT_TRUE(StepUntil(IsWindowOpen, 70));
+    FindComponent<InGameControllerBase>()->FinishLevel();
+    StepSeconds(1);
+    EXPECT_FALSE(StepUntil([] { return static_cast<bool>(FindComponent<AdsItemPanel>()); }, 170)) << "nor the pig's";
+}
+
 TEST_F(AspectsTest, ADeclinedPigGoesHomeWhereItCanStillBeRidden) {
     Play();
     const Vec3 home = FindComponent<RidingAnimalController>()->Object().Position();

@@ -66,7 +66,7 @@ void BridgeRaceDeathZone::KillPlayer() {
 
 void BridgeRaceDeathZone::KillBot(SceneObject& bot) {
     BackPackController& backPack = *bot.GetComponent<BackPackController>();
-    const ThingConfig* playerColor = RacerColor(*FindComponent<UserUnit>()->GetComponent<BackPackController>());
+    const ThingConfig* playerColor = RacerColor(*UserUnit::BackPack());
     FindComponent<GroundItemController>()->ReplaceAll(RacerColor(backPack), playerColor);
     AbandonLoad(backPack);
     for (const auto& bridge : FindComponents<BridgeController>()) bridge->RemoveUnit(backPack);

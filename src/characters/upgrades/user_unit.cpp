@@ -4,6 +4,7 @@
 #include "foundation/game.h"
 #include "foundation/game_config.h"
 #include "interface/debug/editor_backpack_filler.h"
+#include "world/things/back_pack_controller.h"
 
 namespace game {
 
@@ -11,6 +12,11 @@ REGISTER_TYPE(UserUnit);
 
 void UserUnit::Describe(Schema<UserUnit>& schema) {
     schema.Field("allowedUpgrades", &UserUnit::allowedUpgrades);
+}
+
+Ref<BackPackController> UserUnit::BackPack() {
+    const Ref<UserUnit> player = FindComponent<UserUnit>();
+    return player ? player->GetComponent<BackPackController>() : nullptr;
 }
 
 void UserUnit::OnCreate() {

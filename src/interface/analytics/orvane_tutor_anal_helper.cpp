@@ -121,8 +121,7 @@ void OrvaneTutorAnalHelper::WatchFactoryBoost() {
 }
 
 void OrvaneTutorAnalHelper::WatchBackpack() {
-    const Ref<UserUnit> player = FindComponent<UserUnit>();
-    const Ref<BackPackController> backPack = player ? player->GetComponent<BackPackController>() : nullptr;
+    const Ref<BackPackController> backPack = UserUnit::BackPack();
     if (!backPack) return;
     backPack->OnThingAdded.Subscribe(this, [this, backPack](const Thing& thing) {
         if (thing.ThingType()) SendStepOf(kBackpackSteps, thing.ThingType()->Name());

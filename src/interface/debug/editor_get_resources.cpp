@@ -17,9 +17,7 @@ void EditorGetResources::Describe(Schema<EditorGetResources>& schema) {
 }
 
 void EditorGetResources::OnStart() {
-    // Bots' backpacks have the player's container type too: only the marker tells them apart.
-    if (const Ref<UserUnit> player = FindComponent<UserUnit>())
-        backPackController = player->GetComponent<BackPackController>();
+    backPackController = UserUnit::BackPack();
 }
 
 void EditorGetResources::GetResources(bool needDeactivate) {

@@ -42,8 +42,7 @@ void BackPackPanel::HideForcefully() {
 
 void BackPackPanel::OnStart() {
     selfCanvas->SetAlpha(0);
-    const Ref<UserUnit> player = FindComponent<UserUnit>();
-    backPack = player ? player->GetComponent<BackPackController>() : nullptr;
+    backPack = UserUnit::BackPack();
     if (!backPack) return;
     backPack->OnThingAdded.Subscribe(this, [this] {
         UpdateTexts();

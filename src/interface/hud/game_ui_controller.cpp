@@ -71,7 +71,13 @@ void GameUIController::OnStart() {
 }
 
 void GameUIController::OnChangeInGameState(GameState state) {
-    if (state == GameState::Finished && questsPanel) questsPanel->Hide();
+    if (state != GameState::Finished) return;
+    if (questsPanel) questsPanel->Hide();
+    // A window left open would lie under the finish panel, out of reach.
+    const Ref<BasePanel> windows[] = {adsPanel, upgradePanelComponent, upgradesPanel, insufficientFundsPanel};
+    for (const Ref<BasePanel>& window : windows) {
+        if (window && window->Object().IsActive()) window->Hide();
+    }
 }
 
 }  // namespace game

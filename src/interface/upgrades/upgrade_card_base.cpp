@@ -21,8 +21,7 @@ namespace game {
 namespace {
 
 int BackPackSlots() {
-    const Ref<UserUnit> player = FindComponent<UserUnit>();
-    const auto backPack = player ? player->GetComponent<BackPackController>() : nullptr;
+    const auto backPack = UserUnit::BackPack();
     return backPack ? backPack->DefaultThingsCount() : 0;
 }
 

@@ -11,8 +11,7 @@ namespace game {
 
 QuestLevel QuestLevel::Survey(ThingsPattern& mainPattern) {
     QuestLevel level{.MainPattern = mainPattern, .AllBuildings = FindComponents<Building>()};
-    if (const auto player = FindComponent<UserUnit>())
-        level.PlayerBackPack = player->GetComponent<BackPackController>();
+    level.PlayerBackPack = UserUnit::BackPack();
     if (const auto mining = FindComponent<MiningController>()) level.AllMiningZones = mining->AllZones();
     for (const Ref<IMiningZone>& zone : level.AllMiningZones) {
         for (const ThingConfig* thing : zone->AvailableThings()) level.SpawnedThings.insert(thing);

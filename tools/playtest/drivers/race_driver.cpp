@@ -15,7 +15,7 @@ constexpr float kReactionTime = 0.25f;
 constexpr int kStepsPastTheTop = 4;
 
 BackPackController& Player() {
-    return *FindComponent<UserUnit>()->GetComponent<BackPackController>();
+    return *UserUnit::BackPack();
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include "interface/widgets/rewarded_flowing_ui_element.h"
 #include "interface/widgets/ui_object_infos_panel.h"
 #include "quests/quests_controller.h"
+#include "foundation/levels/in_game_controller_base.h"
 
 namespace game {
 namespace {
 
+/// Empty once the level is finished.
 Ref<AdsItemPanel> Window() {
+    const auto level = FindComponent<InGameControllerBase>();
+    if (level && level->GameState() == GameState::Finished) return nullptr;
     const auto screen = GameUIController::Instance();
     return screen ? screen->AdsPanel() : nullptr;
 }
