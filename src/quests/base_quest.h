@@ -45,6 +45,8 @@ public:
     bool IsActive() const { return isActive; }
     void SetIsActive(bool value);
     virtual void OnAllQuestsInitialized() {}
+    /// Whether the world shows that its work is not done. That happens when an older save file has to be read.
+    virtual bool IsUndoneInWorld() const { return false; }
     /// Whether it is passed over when its turn comes.
     virtual bool NeedSkipOnShow() const { return false; }
 

@@ -36,10 +36,11 @@ bool Run(const Options& options) {
     const PlayOptions play{1.0f / static_cast<float>(options.fps), options.verbose};
     Session session(options.game, options.from, options.shots);
     if (options.monkeySeconds) {
-        RunMonkey(session, *options.monkeySeconds, play.frameSeconds, options.game.seed);
-        fmt::print("{{\"monkeySeconds\":{},\"errors\":{},\"exceptions\":{}}}\n", *options.monkeySeconds,
-                   session.TakeErrors(), session.Exceptions());
-        return session.Exceptions() == 0;
+        Monkey monkey(session, play.frameSeconds, options.game.seed);
+        const bool hasLasted = monkey.Run(*options.monkeySeconds);
+        fmt::print("{{\"monkeySeconds\":{:.0f},\"visits\":{},\"errors\":{},\"exceptions\":{}}}\n",
+                   monkey.SecondsInScene(), monkey.Visits(), session.TakeErrors(), session.Exceptions());
+        return hasLasted && session.Exceptions() == 0;
     }
 
     const game::PlayerData& player = Game::PlayerData();

@@ -16,7 +16,12 @@ public:
     virtual void Frame(float realSeconds);
 
     /// The number of error-log lines since the last call.
-    int TakeErrors() { return std::exchange(errors, 0); }
+    int TakeErrors() {
+        takenErrors += errors;
+        return std::exchange(errors, 0);
+    }
+    /// The number of all error-log lines.
+    int LoggedErrors() const { return takenErrors + errors; }
     /// The number of exceptions that the engine has caught.
     int Exceptions() const { return exceptions; }
     /// Of every object's place and state, and of the player's progress.
@@ -26,6 +31,7 @@ private:
     void OnLogLine(engine::LogLevel level, std::string_view line);
 
     int errors = 0;
+    int takenErrors = 0;
     int exceptions = 0;
     engine::Runtime runtime;
     std::optional<Photographer> photographer;

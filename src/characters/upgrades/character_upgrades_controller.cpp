@@ -1,5 +1,6 @@
 #include "characters/upgrades/character_upgrades_controller.h"
 
+#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/player/player_money_controller.h"
 #include "interface/analytics/orvane_scene_anal_helper.h"
@@ -110,6 +111,7 @@ bool CharacterUpgradesController::UpgradeCharacteristics(UpgradeType type, bool 
     CharacterUpgradeElement& upgrade = upgrades[index];
     const UpgradeCharacteristicsInfo& table = characteristicsInfos[index];
 
+    const Prefs::Batch priceAndLevel;
     if (usingMoney) Game::PlayerMoneyController().SubstractMoney(table.GetUpgradeCost(upgrade.Level()), "upgrade");
     upgrade.IncreaseCharacteristics(table.UpgradeLevels);
     OnUpgradeIncreased.Invoke(type);

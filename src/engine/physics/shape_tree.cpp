@@ -12,8 +12,15 @@ namespace {
 /// A shape that has moved gets this much room to go on moving before the tree changes again.
 constexpr float kMovingMargin = 0.5f;
 
+/// The tree corrupts itself when the size of a volume overflows or is not a number.
+btVector3 WithinReach(Vec3 point) {
+    static constexpr float kFarthest = 1e6f;
+    const auto limit = [](float value) { return value > -kFarthest ? std::min(value, kFarthest) : -kFarthest; };
+    return {limit(point.x), limit(point.y), limit(point.z)};
+}
+
 btDbvtVolume VolumeOf(const Bounds& bounds) {
-    return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+    return btDbvtVolume::FromMM(WithinReach(bounds.min), WithinReach(bounds.max));
 }
 
 class Collector : public btDbvt::ICollide {

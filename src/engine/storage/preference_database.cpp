@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 
@@ -64,6 +66,8 @@ void PreferenceDatabase::Closer::operator()(sqlite3* database) const {
 }
 
 PreferenceDatabase::Values PreferenceDatabase::Open(const std::filesystem::path& file) {
+    std::error_code error;
+    const bool isNew = std::filesystem::file_size(file, error) == 0 || error == std::errc::no_such_file_or_directory;
     Values values;
     int result = Connect(file, values);
     if (MeansDamage(result)) {
@@ -74,12 +78,14 @@ PreferenceDatabase::Values PreferenceDatabase::Open(const std::filesystem::path&
     }
     if (result != SQLITE_OK) {
         connection.reset();
+        if (isNew) unmadeFile = file;
         DataFolder::ReportUnwritable(sqlite3_errstr(result));
     }
     return values;
 }
 
 bool PreferenceDatabase::Save(const Values& values, const std::set<std::string>& keys) {
+    if (!connection && !unmadeFile.empty()) Open(std::exchange(unmadeFile, {}));
     if (!connection) return false;
     int result = Execute("BEGIN IMMEDIATE");
     if (result == SQLITE_OK) result = WriteAll(values, keys);

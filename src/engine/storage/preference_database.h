@@ -34,6 +34,8 @@ private:
     int Execute(const char* sql);
 
     std::unique_ptr<sqlite3, Closer> connection;
+    /// Tried again at each save. A file that has values and could not be read is never written: they would be lost.
+    std::filesystem::path unmadeFile;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "foundation/levels/levels_controller.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/game_config.h"
 #include "foundation/levels/in_game_controller.h"
@@ -202,6 +203,7 @@ void LevelsController::RestartLevel() {
 void LevelsController::CompleteCurrent() {
     if (InBootScene()) return;
     const bool comesRoundAgain = GetActiveBiomIndex() == std::ssize(gameBioms);
+    const Prefs::Batch indexAndDrop;
     Game::PlayerData().IncreaseCurrentLevelIndex();
 
     // An endgame level must find its main construction empty the next time.

@@ -10,6 +10,8 @@ namespace {
 
 /// Set once any save file has been written.
 constexpr std::string_view kSaveKey = "PP_SS-N";
+/// The save name of a construction whose record is still to be dropped.
+constexpr std::string_view kDroppedPatternKey = "saves.droppedPattern";
 
 std::array<GameSaveData, 5> EmptySlots() {
     using namespace SaveMask;
@@ -26,6 +28,7 @@ void SavesController::SetGameController(InGameControllerBase& controller) {
         biomIndex = biom;
         LoadSlots();
     }
+    CarryOutDrop();
     Detach();
     inGameController = controller;
     autoSave = controller.StartRoutine(AutoSave());
@@ -45,8 +48,16 @@ void SavesController::SaveNow(int mask) {
 }
 
 void SavesController::DropPattern(const std::string& saveName) {
+    Prefs::SetString(kDroppedPatternKey, saveName);
+    Prefs::Flush();
+}
+
+void SavesController::CarryOutDrop() {
+    if (!Prefs::HasKey(kDroppedPatternKey)) return;
     GameSaveData& slot = *GetSpecificData(SaveMask::kPatterns);
-    if (slot.Patterns.erase(saveName)) Write(slot);
+    if (slot.Patterns.erase(Prefs::GetString(kDroppedPatternKey))) Write(slot);
+    Prefs::DeleteKey(kDroppedPatternKey);
+    Prefs::Flush();
 }
 
 void SavesController::Clear() {

@@ -21,7 +21,8 @@ public:
     GameSaveData* GetSpecificData(int mask);
     /// Writes the slot of that kind ahead of its turn, if it has changes.
     void SaveNow(int mask);
-    /// Drops one construction's record, on disk too.
+    /// Has one construction's record dropped when the next level starts. The order is a preference, so that it can
+    /// reach the disk together with the level index.
     void DropPattern(const std::string& saveName);
     /// Forgets the loaded biome and its records. The files stay.
     void Clear();
@@ -30,6 +31,7 @@ private:
     static constexpr int kNoBiom = -1;
 
     void LoadSlots();
+    void CarryOutDrop();
     void Detach();
     Routine AutoSave();
     void OnChangeInGameState(GameState state);

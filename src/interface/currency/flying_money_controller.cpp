@@ -7,6 +7,8 @@ namespace game {
 namespace {
 
 constexpr float kReferenceHeight = 1920;
+/// In the air at once, whatever amount a remote record or a stored value names.
+constexpr int kMostCoins = 150;
 constexpr float kGrowDelay = 0.2f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.3f;
@@ -31,7 +33,8 @@ void FlyingMoneyController::AddFlyingMoneyWorld(Vec3 uiWorldPos, int count) {
 
 void FlyingMoneyController::AddFlyingMoneyUi(Vec2 localPosition, int count) {
     const auto scatter = [&] { return Random().Range(-flyMoneySpread, flyMoneySpread); };
-    for (int i = 0; i < count; ++i) AddFlyingMoney(localPosition + Vec2{scatter(), scatter()});
+    for (int i = 0; i < count && ActiveCount() < kMostCoins; ++i)
+        AddFlyingMoney(localPosition + Vec2{scatter(), scatter()});
 }
 
 void FlyingMoneyController::AddFlyingMoney(Vec2 localPosition) {

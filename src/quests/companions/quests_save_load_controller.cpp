@@ -48,6 +48,7 @@ void QuestsSaveLoadController::LoadThisQuests() {
     const std::vector<Ref<BaseQuest>>& quests = questsController->AllQuests();
     if (records.size() != quests.size()) return RemoveCurrentLevelData();
     for (size_t i = 0; i < quests.size(); ++i) {
+        if (records[i].CurrentValue >= quests[i]->DestinationValue() && quests[i]->IsUndoneInWorld()) continue;
         quests[i]->SetCurrentValue(records[i].CurrentValue);
         if (records[i].IsRewardTaken) quests[i]->MarkAsRewardTaken(false);
     }

@@ -19,6 +19,7 @@ public:
     /// Takes the stored reward, or shares the level's total among the open quests.
     void LoadRewardPrice();
     /// Applies the stored records. Unless there is one for each quest, the level starts afresh.
+    /// A quest that was stored as complete is open again if the world has lost its work.
     void LoadThisQuests();
     /// Only while the level is being played.
     void SaveQuests() const;

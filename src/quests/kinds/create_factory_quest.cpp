@@ -58,6 +58,10 @@ std::optional<QuestStep> CreateFactoryQuest::FindNextStep() {
     return std::nullopt;
 }
 
+bool CreateFactoryQuest::IsUndoneInWorld() const {
+    return building->Construction() && !building->Construction()->IsCompleted();
+}
+
 void CreateFactoryQuest::StartListen() {
     const Ref<BuildableConstruction> construction = building ? building->Construction() : nullptr;
     if (!construction || construction->IsCompleted()) return SetCurrentValue(1);

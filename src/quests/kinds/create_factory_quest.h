@@ -21,6 +21,7 @@ public:
     const Sprite* GetQuestIcon() const override;
     std::optional<CollectResourceQuestResult> GetQuestTarget() override;
     std::optional<QuestStep> FindNextStep() override;
+    bool IsUndoneInWorld() const override;
 
 private:
     void StartListen() override;

@@ -57,6 +57,12 @@ std::optional<QuestStep> PutResourcesOnMainBuildingQuest::FindNextStep() {
     return StepToward(ThingConfig(), remaining);
 }
 
+bool PutResourcesOnMainBuildingQuest::IsUndoneInWorld() const {
+    const int filled = mainPattern->GetCountOfThings(ThingConfig());
+    const int brought = std::max(filled, mainPattern->GetPatternValueWithCoefficient(filled, ThingConfig()));
+    return brought < destinationValue && filled < mainPattern->GetCountOfNodes(ThingConfig());
+}
+
 void PutResourcesOnMainBuildingQuest::StartListen() {
     if (!mainPattern) return;
     mainPattern->OnThingPlaced.Subscribe(this, [this](const game::ThingConfig* placed) {

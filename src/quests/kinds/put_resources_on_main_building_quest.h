@@ -17,6 +17,7 @@ public:
     int GetBaseValue() const override;
     std::optional<CollectResourceQuestResult> GetQuestTarget() override;
     std::optional<QuestStep> FindNextStep() override;
+    bool IsUndoneInWorld() const override;
 
 private:
     void StartListen() override;

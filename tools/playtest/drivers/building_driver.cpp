@@ -29,6 +29,7 @@ constexpr float kLongestErrand = 40;
 constexpr float kTimeBetweenPurchases = 75;
 
 constexpr float kNearEnoughToMine = 4;
+constexpr float kBoldestStep = 4;  // In ordinary steps.
 
 /// The nearest object with such a component that the player can walk to.
 template <class T>
@@ -148,7 +149,10 @@ void BuildingDriver::FollowQuest(Hands& hands) {
     // When the way ends and nothing happens, a person steps nearer, be it over the edge of a pit.
     const Vec3 offset = Flat(*target - player->Object().Position());
     const bool isIdle = Time::Now() - std::max(lastWalkTime, lastExchangeTime) > kPatienceWhenIdle;
-    if (isIdle && Length(offset) > 1) stepUntil = Time::Now() + kStepTime;
+    if (isIdle && Length(offset) > 1 && Time::Now() >= stepUntil) {
+        const float boldness = std::clamp((Time::Now() - lastExchangeTime) / kPatienceWhenFull, 1.0f, kBoldestStep);
+        stepUntil = Time::Now() + kStepTime * boldness;
+    }
     if (Time::Now() < stepUntil && !player->IsClimbing()) return hands.Steer(offset);
     walker.WalkTo(*target, hands);
 }

@@ -1,5 +1,6 @@
 #include "quests/world_map/income/map_biom_income_controller.h"
 
+#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/player/player_money_controller.h"
 #include "foundation/remote/parsed_remote_data.h"
@@ -76,6 +77,7 @@ int MapBiomIncomeController::MaxMoney() const {
 
 int MapBiomIncomeController::ClaimMoney(float multFactor) {
     const int amount = CurrentMoneyForAdd(multFactor);
+    const Prefs::Batch timeAndMoney;
     ResetGetTime();
     Game::PlayerMoneyController().AddMoney(amount, "map");
     return amount;

@@ -1,0 +1,271 @@
+#include <csignal>
+#include <deque>
+
+#include "characters/upgrades/character_upgrades_controller.h"
+#include "characters/upgrades/user_unit.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
+#include "faults/life.h"
+#include "faults/trial.h"
+#include "faults/write_watch.h"
+#include "foundation/levels/in_game_controller.h"
+#include "foundation/levels/levels_controller.h"
+#include "foundation/player/player_data.h"
+#include "foundation/player/player_money_controller.h"
+#include "foundation/saves/saves_controller.h"
+#include "interface/ads/rewarded_tickets_controller.h"
+#include "interface/store/premium_controller.h"
+#include "quests/world_map/income/map_biom_income_controller.h"
+#include "services/local/sheet.h"
+#include "world/patterns/things_pattern.h"
+#include "world/patterns/things_pattern_zone_builder.h"
+#include "world/things/back_pack_controller.h"
+
+namespace faults {
+namespace {
+
+/// Named amounts. One that is missing is 0.
+using Amounts = OrderedMap<std::string, int>;
+
+constexpr int kGemsBought = 500;
+
+int LevelIndex() {
+    return Game::PlayerData().CurrentLevelIndex();
+}
+
+bool IsLevel(GameState state) {
+    const auto level = FindComponent<InGameControllerBase>();
+    return level && level->GameState() == state;
+}
+
+/// What only ever rises. Money counts together with what it has bought, and with what the store still owes.
+Amounts Possessions() {
+    Amounts amounts;
+    int worth = Game::PlayerMoneyController().MoneyCount() + kGemsBought * Prefs::HasKey("services.pending.gems_small");
+    const CharacterUpgradesController& upgrades = Game::CharacterUpgradesController();
+    for (const UpgradeCharacteristicsInfo& table : upgrades.Config().Upgrades()) {
+        const int reached = upgrades.GetUpgrade(table.UpgradeType)->Level();
+        amounts[std::string(EnumName(table.UpgradeType))] = reached;
+        for (int level = 0; level < reached; ++level) worth += table.GetUpgradeCost(level);
+    }
+    amounts["worth"] = worth;
+    amounts["index"] = LevelIndex();
+    amounts["tickets"] = Game::RewardedTicketsController().TicketsCount();
+    amounts["premium"] = Game::PremiumController().IsPremium() || Prefs::HasKey("services.pending.no_ads");
+    return amounts;
+}
+
+/// The blocks in each construction and in the backpack.
+Amounts World() {
+    Amounts amounts;
+    if (!FindComponent<InGameController>()) return amounts;
+    for (const Ref<ThingsPattern>& site : FindComponents<ThingsPattern>(Inactive::Include)) {
+        int& blocks = amounts[site->GetSaveName()];
+        for (const ThingConfig* thing : site->AllThingTypes()) blocks += site->GetCountOfThings(thing);
+    }
+    amounts["backpack"] = FindComponent<UserUnit>()->GetComponent<BackPackController>()->Count();
+    return amounts;
+}
+
+/// Writes down, after every frame, the least that the next start must find.
+class Witness {
+public:
+    explicit Witness(std::filesystem::path file) : file(std::move(file)) {}
+
+    void Look() {
+        // Five slots, each of which waits for the end of a frame.
+        constexpr float kCycle = 5 * (SavesController::AUTO_SAVE_DELAY + Life::kFrameSeconds);
+        if (IsLevel(GameState::InGame)) {
+            recent.push_back({Time::Now(), World()});
+            while (recent.front().time < Time::Now() - kCycle) recent.pop_front();
+        }
+
+        Json least(Json::Kind::Object);
+        for (const auto& [name, amount] : Possessions()) least.Set(name, Json(amount));
+        if (!recent.empty() && LevelIndex() == index) {
+            for (auto [name, amount] : recent.back().world) {
+                for (const Moment& moment : recent) amount = std::min(amount, moment.world.ValueOr(name, 0));
+                // A finish empties the backpack for the next level.
+                if (name != "backpack" || IsLevel(GameState::InGame)) least.Set(name, Json(amount));
+            }
+        }
+        if (std::string text = least.Dump(); text != written) {
+            WriteFile(file.string() + ".new", written = std::move(text));
+            std::filesystem::rename(file.string() + ".new", file);
+        }
+    }
+
+private:
+    struct Moment {
+        float time;
+        Amounts world;
+    };
+
+    std::filesystem::path file;
+    int index = LevelIndex();
+    std::deque<Moment> recent;
+    std::string written;
+};
+
+/// SIGKILL comes after so much more work, wherever the process is then.
+void KillAfter(int microseconds) {
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    timer_t timer{};
+    timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer);
+    const itimerspec once{.it_value = {.tv_nsec = microseconds * 1000L}};
+    timer_settime(timer, 0, &once, nullptr);
+}
+
+class Kills : public Trial {
+protected:
+    /// Plays and shops until it is killed: at that time, or else around the level's finish.
+    void LiveUntilKilled(std::optional<int> firstIndex, float seconds, uint64_t seed) {
+        Life life(data, firstIndex, seed);
+        Witness witness(testimony);
+        RandomGenerator chance(seed);
+        std::optional<WriteWatch> watch;
+        bool isDoomed = false;
+        const auto doom = [&] {
+            if (std::exchange(isDoomed, true)) return;
+            if (chance.Range(0, 2) == 0) return KillAfter(chance.Range(1, 30'000));
+            watch.emplace([writes = chance.Range(0, 30)]() mutable {
+                if (--writes < 0) std::raise(SIGKILL);
+            });
+        };
+
+        float nextPurchase = chance.Range(5.0f, 60.0f);
+        life.afterFrame = [&] {
+            if (Time::RealNow() > nextPurchase && !services::Sheet::Current()) {
+                nextPurchase += chance.Range(5.0f, 120.0f);
+                Life::Buy(chance.Range(0, 6) == 0 && !Game::PremiumController().IsPremium() ? "no_ads" : "gems_small");
+            }
+            witness.Look();
+            if (Time::RealNow() > seconds || IsLevel(GameState::Finished)) doom();
+        };
+        witness.Look();
+        ASSERT_TRUE(life.Finish());
+        doom();
+        while (true) life.Finish();
+    }
+
+    void ExpectNothingLostAndFinish(const std::filesystem::path& folder) {
+        const Json least = Json::Parse(*ReadFile(testimony), "testimony");
+        Life life(folder);
+        Amounts found = Possessions();
+        const bool isSameLevel = LevelIndex() == least.At("index").Integer();
+        life.afterFrame = [&] {
+            for (const auto& [name, amount] : World()) found[name] = std::max(found[name], amount);
+            if (Time::Frame() > 1 && IsLevel(GameState::InGame) && !std::exchange(isCompared, true)) {
+                Compare(least, found, isSameLevel);
+            }
+        };
+        EXPECT_TRUE(life.Finish());
+        if (!isCompared) Compare(least, found, isSameLevel);
+        EXPECT_EQ(life.LoggedErrors(), 0);
+    }
+
+    static void Compare(const Json& least, const Amounts& found, bool isSameLevel) {
+        const Amounts possessions = Possessions();
+        for (const auto& [name, amount] : least.Members()) {
+            if (!isSameLevel && !possessions.contains(name)) continue;
+            EXPECT_GE(found.ValueOr(name, 0), amount.Integer()) << name << " is behind " << least.Dump();
+        }
+    }
+
+    const std::filesystem::path testimony = scratch / "testimony.json";
+    bool isCompared = false;
+};
+
+TEST_P(Kills, LoseNoMoreThanOneAutosaveCycle) {
+    constexpr int kKills = 4;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {} from entry {}", kill, AnyEntry()));
+        // The last life reaches its level's finish.
+        const float seconds = kill == kKills - 1 ? 1e6f : random.Range(0.0f, 120.0f);
+        const uint64_t seed = random.Range(0, INT_MAX);
+        const std::optional<int> firstIndex = kill == 0 ? std::optional(AnyEntry()) : std::nullopt;
+        InProcess([&] { LiveUntilKilled(firstIndex, seconds, seed); }, SIGKILL);
+        if (HasFailure()) return;
+
+        // On a copy, so that the next life starts from the kill too.
+        CopyFolder(data, scratch / "copy");
+        InProcess([&] { ExpectNothingLostAndFinish(scratch / "copy"); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Round, Kills, Rounds(2, 50));
+
+/// Kills at random hardly ever fall between two writes of one frame, so these try every such moment of a deal.
+class Deals : public Trial {
+protected:
+    /// What a kill would leave at each write of the deal must show the whole deal or none of it.
+    void ExpectAllOrNothing(const std::function<void(Life&)>& prepare, const std::function<void(Life&)>& deal,
+                            const std::function<std::string(Life&)>& observe, int index) {
+        std::vector<std::filesystem::path> images;
+        const auto takeImage = [&] { CopyFolder(data, images.emplace_back(scratch / fmt::to_string(images.size()))); };
+        {
+            Life life(data, index);
+            life.WaitForLoad();
+            prepare(life);
+            const WriteWatch watch(takeImage);
+            deal(life);
+            takeImage();
+        }
+        std::vector<std::string> states;
+        for (const std::filesystem::path& image : images) {
+            Life life(image);
+            const std::string state = observe(life);
+            if (states.empty() || states.back() != state) states.push_back(state);
+        }
+        EXPECT_THAT(states, testing::SizeIs(2));
+    }
+
+    static int Money() { return Game::PlayerMoneyController().MoneyCount(); }
+};
+
+TEST_P(Deals, AnUpgradeIsNeverPaidForAndLost) {
+    ExpectAllOrNothing(
+        [](Life&) { Game::PlayerMoneyController().AddMoney(1000, ""); },
+        [](Life&) { Game::CharacterUpgradesController().UpgradeCharacteristics(UpgradeType::Speed, true); },
+        [](Life&) { return fmt::format("{} gems, speed {}", Money(), Possessions()["Speed"]); }, 1);
+}
+
+TEST_P(Deals, TheMapsIncomeIsNeverClaimedAndLost) {
+    constexpr int kFirstMap = 4;
+    ExpectAllOrNothing([](Life& life) { life.Frame(1000); },
+                       [](Life&) {
+                           for (const auto& biome : FindComponents<MapBiomIncomeController>()) {
+                               if (biome->CurrentMoneyForAdd(1) > 0 && Money() == 0) biome->ClaimMoney(1);
+                           }
+                       },
+                       [](Life&) { return fmt::format("{} gems, {}", Money(), Prefs::GetString("PP_bin")); },
+                       kFirstMap);
+}
+
+TEST_P(Deals, AnEndgameLevelIsPaidLeftAndClearedAtOnce) {
+    constexpr int kFirstEndgameLevel = 15;
+    const auto finish = [](Life& life) {
+        while (LevelIndex() == kFirstEndgameLevel) life.Frame(Life::kFrameSeconds);
+    };
+    const auto fill = [](Life& life) {
+        while (!IsLevel(GameState::InGame)) life.Frame(Life::kFrameSeconds);
+        ThingsPattern& site = *FindComponent<InGameController>()->MainConstruction()->Pattern();
+        site.ForceFill();
+        site.UpdateSavableData();
+        life.Wait(1.5f);
+    };
+    const auto observe = [](Life& life) {
+        const std::string progress = fmt::format("{} gems, level {}", Money(), LevelIndex());
+        life.WaitForLoad();
+        const bool stands = Game::SavesController().GetSpecificData(SaveMask::kPatterns)->Patterns.contains("Cake");
+        return progress + (stands ? ", the cake stands" : "");
+    };
+    ExpectAllOrNothing(fill, finish, observe, kFirstEndgameLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Round, Deals, Rounds(1, 1));
+
+}  // namespace
+}  // namespace faults
