@@ -1,6 +1,7 @@
 #include "foundation/player/player_data.h"
 #include "quest_yard.h"
 #include "quests/timing_calculator_controller.h"
+#include "world/production/factories/factory_controller.h"
 
 namespace game {
 
@@ -70,6 +71,14 @@ TEST_F(QuestGenerationTest, RecipesThatFormACycleEndEverySearch) {
     EXPECT_LT(quests->AllQuests().size(), 12u);
     EXPECT_FALSE(quests->AllQuests().back()->FindNextStep());
     EXPECT_TRUE(std::isfinite(Game::TimingCalculator().GetThingTiming(Item(kPlank)).TimePerItem));
+}
+
+TEST_F(QuestGenerationTest, AFactoryWithoutInputsIsASourceOfItsOwn) {
+    Enter(Factory("Sawmill", Recipe("", kPlank, 1), -20, true));
+    EXPECT_EQ(quests->ActiveQuest()->QuestName(), "CollectResource-Block-Wood Processed");
+    EXPECT_EQ(quests->GuidanceTarget()->Position(), FindComponent<FactoryController>()->OutThingsPosition());
+    EXPECT_EQ(Game::TimingCalculator().GetThingTiming(Item(kPlank)).Layer, 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Error while try to set icons!")) << "no layout shows no inputs";
 }
 
 TEST_F(QuestGenerationTest, TheTimingEstimateFollowsTheRecipes) {

@@ -131,6 +131,10 @@ TEST_F(QuestGuidanceTest, TheSimpleArrowPointsAtTheQuestsOwnPlace) {
     Enter();
     EXPECT_EQ(PlaceOf(Arrow()->Target()), "Sawmill");
     EXPECT_EQ(PlaceOf(quests->GuidanceTarget()), "Tree");
+
+    FindComponent<InGameControllerBase>()->FinishLevel();
+    StepSeconds(3);
+    EXPECT_FALSE(Arrow()->IsShowed()) << "a quest that is left over stays out of the finish shot";
 }
 
 TEST_F(QuestGuidanceTest, TheRowShowsTheTargetUntilTheScreenIsTouched) {

@@ -145,6 +145,17 @@ TEST_F(WorldMapTest, ABiomesButtonShowsAndPaysItsIncome) {
     EXPECT_EQ(Money(), 8);
 }
 
+TEST_F(WorldMapTest, WaitingIncomeDrawsTheCameraAndAFingerUntilAButtonIsOncePressed) {
+    SetRemote("map_meta_data", R"({"show_popup_edge": 1})");
+    OpenMapAfter(1, 200);
+    EXPECT_TRUE(LooksAt(Meadow().ButtonTarget().Position()));
+    EXPECT_TRUE(FindObject("IncomeButton")->FindChild("Finger"));
+    Press("IncomeButton");
+
+    OpenMapAfter(1, 200);
+    EXPECT_FALSE(FindObject("IncomeButton")->FindChild("Finger"));
+}
+
 TEST_F(WorldMapTest, TheWindowOpensWhenDueAndTriplesForAWatchedAdOrATicket) {
     OpenMapAfter(1, 251);
     Press("ClaimWithAds");
