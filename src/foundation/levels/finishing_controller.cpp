@@ -15,11 +15,13 @@ REGISTER_TYPE(FinishingController);
 
 void FinishingController::Describe(Schema<FinishingController>& schema) {
     schema.Field("finishCamera", &FinishingController::finishCamera).Required();
+    schema.Field("celebration", &FinishingController::celebration);
     schema.Field("finishBoardDelay", &FinishingController::finishBoardDelay);
 }
 
 void FinishingController::StartFinish() {
     finishCamera->SetPriority(kFinishCameraPriority);
+    if (celebration) celebration->SetActive(true);
     StartRoutine(ShowFinishPanel());
 }
 

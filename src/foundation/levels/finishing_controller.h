@@ -19,7 +19,8 @@ private:
     Routine ShowFinishPanel();
 
     Ref<VirtualCamera> finishCamera;
-    float finishBoardDelay = 2;  ///< Game seconds.
+    Ref<SceneObject> celebration;  ///< Switched on at the finish; may be none.
+    float finishBoardDelay = 2;    ///< Game seconds.
 };
 
 }  // namespace game
