@@ -136,6 +136,7 @@ TEST_F(RaceTest, TheFinishFillsThePodiumPaysAndLeadsOn) {
 TEST_F(RaceTest, TheCeremonyComesOutOfTheDarkAfterAPauseInItsFade) {
     StartStagedRace();
     Stage("Yellow", PositionOf("Line") + kForward * 2.0f);
+    StepSeconds(0.38f);  // The fade is nearly over.
     const Trackable phoneCall;
     Application::Pause(&phoneCall);
     StepSeconds(5);

@@ -146,8 +146,9 @@ TEST_P(OffersTest, Reseller) {
     ASSERT_TRUE(StepUntil([&] { return reseller->AbleAddThings(); }, 30));
     StandAt(FindComponent<ResellerCreatureAI>()->Object().Name(), {-3, 0, -1});
     const ThingConfig* wanted = quests->ActiveQuest()->ThingConfig();
-    ExpectOnlyAPaidPressGrants("OnPressReward", RewardType::Reseller,
-                               [&] { return reseller->CountOfThings(wanted) == reseller->ItemsPerAsk(); });
+    ExpectOnlyAPaidPressGrants("OnPressReward", RewardType::Reseller, [&] {
+        return reseller->CountOfThings(wanted) + BackPack().Count() == reseller->ItemsPerAsk();
+    });
 }
 
 TEST_P(OffersTest, UpgradesPanel) {
