@@ -11,6 +11,7 @@
 #include "foundation/levels/levels_controller.h"
 #include "foundation/player/player_data.h"
 #include "foundation/prefs/pref_bytes_extensions.h"
+#include "foundation/saves/game_save_data.h"
 
 namespace faults {
 namespace {
@@ -129,6 +130,28 @@ TEST_P(Damage, ToSaveFilesLeavesALevelThatCanBeFinished) {
         }
     };
     Try(damage, [&] { EXPECT_TRUE(Life(data).Finish()); });
+}
+
+TEST_P(Damage, ThatLeavesEveryCountAtItsLargestIsSurvived) {
+    CopyFolder(sound, data);
+    InProcess([&] {
+        using namespace SaveMask;
+        const Life life(data);
+        const int biome = Game::LevelsController().GetActiveBiomIndex();
+        for (const int mask : {kFactories, kBackPacks, kFarms | kResourceGenerators | kChests | kResellers}) {
+            GameSaveData slot(mask);
+            slot.Load(biome);
+            for (auto& [name, factory] : slot.Factories)
+                factory.InCounts = factory.OutCounts = {UINT16_MAX, UINT16_MAX};
+            for (auto& [name, backPack] : slot.BackPacks) backPack.SavedThings = {{"Block-Wood", UINT16_MAX}};
+            for (auto& [name, farm] : slot.Farms) farm.Count = UINT16_MAX;
+            for (auto& [name, generator] : slot.ResourceGenerators) generator.Count = UINT16_MAX;
+            for (auto& [name, chests] : slot.Chests) chests.ActiveChestsIndexes.assign(1000, 0);
+            if (mask & kResellers) slot.Resellers["reserl"].SavedThings = {{"Block-Wood", UINT16_MAX}};
+            slot.Save(biome);
+        }
+    });
+    InProcess([&] { Life(data).PlayFor(60); });
 }
 
 TEST_P(Damage, ToQuestRecordsIsSurvived) {

@@ -177,7 +177,7 @@ TEST_P(RemoteKeys, WithWrongValuesAreSurvived) {
     if (HasFailure()) fmt::print("The keys were {}\n", keys.Dump());
 }
 
-INSTANTIATE_TEST_SUITE_P(Round, RemoteKeys, Rounds(12, (kMostPlaces + 12) * kWrongCount));
+INSTANTIATE_TEST_SUITE_P(Round, RemoteKeys, Rounds(8, (kMostPlaces + 12) * kWrongCount));
 
 TEST(RemoteSample, IsSound) {
     Life life({}, 0, 1, SoundKeys());

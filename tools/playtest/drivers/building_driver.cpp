@@ -145,6 +145,7 @@ void BuildingDriver::FollowQuest(Hands& hands) {
         target = guidance ? std::optional(guidance->Position()) : std::nullopt;
     }
     if (!target || IsMiningWhatIsWanted(*target) || IsExchanging()) return walker.Stand(hands);
+    if (TrySomethingElse(hands)) return;
 
     // When the way ends and nothing happens, a person steps nearer, be it over the edge of a pit.
     const Vec3 offset = Flat(*target - player->Object().Position());
@@ -155,6 +156,16 @@ void BuildingDriver::FollowQuest(Hands& hands) {
     }
     if (Time::Now() < stepUntil && !player->IsClimbing()) return hands.Steer(offset);
     walker.WalkTo(*target, hands);
+}
+
+bool BuildingDriver::TrySomethingElse(Hands& hands) {
+    constexpr float kPatience = 40, kPeriod = 8, kPause = 2, kStride = 0.4f;  // Game seconds.
+    constexpr float kTurn = 110;                                              // Degrees.
+    const float overdue = Time::Now() - lastExchangeTime - kPatience;
+    const float phase = std::fmod(overdue, kPeriod);
+    if (overdue < 0 || phase > kPause + kStride || player->IsClimbing()) return false;
+    phase < kPause ? hands.Rest() : hands.Steer(AngleAxis(kTurn * std::floor(overdue / kPeriod), kUp) * -kForward);
+    return true;
 }
 
 bool BuildingDriver::IsExchanging() const {

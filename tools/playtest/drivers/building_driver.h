@@ -28,6 +28,8 @@ private:
     void ChooseErrand();
     void StartErrand(Errand newErrand, Ref<SceneObject> place);
     void FollowQuest(Hands& hands);
+    /// When it has long got nowhere, it now and then stands and steps aside. Says whether it is doing so.
+    bool TrySomethingElse(Hands& hands);
     bool IsMiningWhatIsWanted(Vec3 place) const;
     /// Whether it stands where items are still flowing.
     bool IsExchanging() const;

@@ -100,7 +100,7 @@ std::optional<Walker::Passage> Walker::LadderOutOfPit() const {
 
 bool Walker::WalkInPit(Vec3 goal, const Passage& ladder, Hands& hands) {
     const Vec3 position = player->Object().Position();
-    const bool isGoalInPit = goal.y < ladder.exit.y - kGapOfFooting && Length(Flat(goal - position)) < kWidestPit;
+    const bool isGoalInPit = goal.y < ladder.exit.y - kGapOfFooting / 2 && Length(Flat(goal - position)) < kWidestPit;
     passage = isGoalInPit ? std::nullopt : std::optional(ladder);
     Vec3 direction = Flat((isGoalInPit ? goal : ladder.entrance) - position);
     if (!isGoalInPit && std::abs(direction.x) < kGapOfFooting / 2) direction = ladder.push;

@@ -66,7 +66,7 @@ void ResellerController::Load() {
         ResellerThingsData* carpet = thing && saved.Count > 0 ? AddThingsData(thing) : nullptr;
         if (!carpet) continue;
         carpet->SpawnCarpet(carpetTemplate, false);
-        for (int i = 0; i < saved.Count; ++i) carpet->AddNewThing();
+        for (int i = 0; i < RestoredPileSize(saved.Count); ++i) carpet->AddNewThing();
     }
     OnChange.Invoke();
 }

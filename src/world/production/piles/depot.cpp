@@ -74,7 +74,7 @@ ItemsCountSaveData Depot::SaveData() const {
 }
 
 void Depot::Restore(const ItemsCountSaveData* record) {
-    for (int left = record ? record->Count : 0; left > 0; --left) AddNewThing();
+    for (int left = record ? RestoredPileSize(record->Count) : 0; left > 0; --left) AddNewThing();
     OnChange.Invoke();
 }
 

@@ -32,4 +32,9 @@ Routine LayInHandfuls(int count, Callback<> layOne) {
     }
 }
 
+int RestoredPileSize(int storedCount) {
+    constexpr int kLargestPile = 5000;
+    return std::min(storedCount, kLargestPile);
+}
+
 }  // namespace game

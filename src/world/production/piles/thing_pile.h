@@ -40,4 +40,7 @@ private:
 /// Lays the batch that an ad has paid for, a handful of items at a time.
 Routine LayInHandfuls(int count, Callback<> layOne);
 
+/// How many items a stored count brings back. Play never heaps up thousands; a damaged record may name any number.
+int RestoredPileSize(int storedCount);
+
 }  // namespace game
