@@ -2,13 +2,13 @@
 
 #include "engine/physics/collider.h"
 #include "foundation/game.h"
+#include "foundation/levels/in_game_controller_base.h"
 #include "interface/ads/ads_item_panel.h"
 #include "interface/ads/rewarded_controller.h"
 #include "interface/hud/game_ui_controller.h"
 #include "interface/widgets/rewarded_flowing_ui_element.h"
 #include "interface/widgets/ui_object_infos_panel.h"
 #include "quests/quests_controller.h"
-#include "foundation/levels/in_game_controller_base.h"
 
 namespace game {
 namespace {
