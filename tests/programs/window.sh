@@ -10,6 +10,10 @@ await() {
         sleep 0.5
     done
 }
+# A search fails outright when it meets one of the windows that SDL opens and closes as it starts.
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Stackstead$' 2>/dev/null)
+}
 reported() {
     grep -qs "$1" "$scratch/analytics.jsonl"
 }
@@ -25,7 +29,7 @@ RANDOM=1
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
     "$bin/stackstead" --data-dir "$scratch" --size 270x480 --seed 1 2>"$scratch/log" &
 game=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Stackstead$') || fail "no window opened: $(cat "$scratch/log")"
+await 120 find_window || fail "no window opened: $(cat "$scratch/log")"
 await 300 reported stage_started || fail "the first level did not start"
 await 300 mines_after_a_step || fail "the mouse did not steer the player to a tree"
 
