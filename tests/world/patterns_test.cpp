@@ -202,7 +202,7 @@ TEST_F(SiteTest, ABuildingIsRaisedOverRestartsAndBuiltOnce) {
 TEST_F(SiteTest, TheMainConstructionFitsItsBordersAndVolumesAroundTheNodes) {
     Play(R"({"template": "Buildings/MainConstruction", "position": [10, 0, 0], "ThingsPatternZoneBuilder": {
         "fitToRightCorner": true, "cornerTemplate": {"tag": "Corner"}, "edgeTemplate": {"tag": "Edge"},
-        "standTemplate": {"tag": "Stand"}}})");
+        "standTemplate": {"tag": "Stand"}, "trigerBorderSize": 1}})");
     FindComponent<ThingsPatternZoneBuilder>()->SetPattern(Assets::FromText<ThingsPatternConfig>(
         R"({"Nodes": [{"Thing": "Things/Block-Wood", "Position": [1, 0, 1]}, {"Position": [5, 2, 7]}]})"));
 
