@@ -51,7 +51,8 @@ bool Run(const Options& options) {
         isClean &= PlayEntry(session, play);
         if (std::exchange(index, player.CurrentLevelIndex()) == player.CurrentLevelIndex()) return false;
     } while (options.levels ? index - first < *options.levels : index < DefaultEndIndex());
-    return isClean;
+    session.FinishShots(play.frameSeconds);
+    return isClean && session.TakeErrors() == 0;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ public:
 
     /// Call it after every frame.
     void Watch();
+    /// Whether a panel has opened that is still to be taken.
+    bool HasDueShots() const { return !duePanels.empty(); }
 
 private:
     void NoticePanels();

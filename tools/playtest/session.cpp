@@ -44,6 +44,12 @@ void Session::Frame(float realSeconds) {
     if (photographer) photographer->Watch();
 }
 
+void Session::FinishShots(float frameSeconds) {
+    constexpr float kLongestWait = 2;  // Real seconds.
+    const float deadline = Time::RealNow() + kLongestWait;
+    while (photographer && photographer->HasDueShots() && Time::RealNow() < deadline) Frame(frameSeconds);
+}
+
 uint64_t Session::StateHash() {
     Hasher hasher;
     hasher.Add(Time::Frame());

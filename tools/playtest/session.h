@@ -14,6 +14,8 @@ public:
     virtual ~Session() = default;
 
     virtual void Frame(float realSeconds);
+    /// Plays on, untouched, until the panels that have opened are taken: the last finish panel opens as its level ends.
+    void FinishShots(float frameSeconds);
 
     /// The number of error-log lines since the last call.
     int TakeErrors() {
