@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <limits>
 
 #include "engine/storage/data_folder.h"
 
@@ -21,6 +23,17 @@ void ReadSize(const std::string& text, platform::WindowOptions& window) {
         throw std::runtime_error(fmt::format("--size: expected WIDTHxHEIGHT, each from {} to {}, but got \"{}\"",
                                              kSmallestSide, kLargestSide, text));
     }
+}
+
+/// Digits only: no sign, no spaces, nothing past the largest seed.
+uint64_t ReadSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw std::runtime_error(fmt::format("--seed: expected a whole number from 0 to {}, but got \"{}\"",
+                                             std::numeric_limits<uint64_t>::max(), text));
+    }
+    return seed;
 }
 
 engine::Json ReadRemoteConfig(const std::string& path) {
@@ -46,7 +59,9 @@ void AddGameOptions(CLI::App& cli, Options& options) {
            "--size", [&](const std::string& size) { ReadSize(size, options.window); },
            "The window's size (default: 540x960)")
         ->option_text("WxH");
-    cli.add_option("--seed", options.seed, "Seed the random numbers")->option_text("N");
+    cli.add_option_function<std::string>(
+           "--seed", [&](const std::string& seed) { options.seed = ReadSeed(seed); }, "Seed the random numbers")
+        ->option_text("N");
 }
 
 }  // namespace app
