@@ -1,13 +1,34 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "foundation/localization/localize_keys.h"
 #include "interface/sdk/orvane_game_config.h"
 
 namespace game {
 
-/// What the services SDK is started with.
+/// The languages that the services SDK can be told to use in place of the system's.
+enum class OrvaneLanguage { English = 10 };
+
+/// What the services SDK is started with. The game sets only the key; the rest keep their start values, and the
+/// local services read nothing but the key.
 struct OrvaneConfig {
     std::string appKey;
+    std::string bannerAdUnitId;
+    std::string interstitialAdUnitId;
+    std::string rewardedAdUnitId;
+    bool attributionConfigUpdate = false;
+    std::function<void()> remoteConfigUpdated;
+    std::function<void()> showNoAdsOffer;
+    std::function<void(const std::string&)> notificationTokenReceived;
+    OrvaneLanguage overrideSystemLanguage = OrvaneLanguage::English;
+    int32_t overrideAnalyticSegment = -1;  ///< -1: the SDK picks the segment.
+    bool disableAutoBanner = false;
+    bool disableAutoBannerTimeouts = false;
+    bool customNotificationRequest = false;
+    bool useCustomGdprConsentPopup = false;
 };
 
 /// The game's only door to the publisher's services SDK. Every operation forwards at once.
