@@ -3,7 +3,10 @@
 namespace game {
 namespace {
 
-constexpr float kCheckInterval = 1.5f;
+constexpr float kCheckInterval = 1.5f;  ///< Real seconds.
+
+/// Apart from the game's stream, so that what is heard never changes what happens.
+struct TrackLottery : RandomGenerator {};
 
 }  // namespace
 
@@ -24,7 +27,7 @@ void AutoMusicChanger::OnStart() {
 
 Routine AutoMusicChanger::PlayInTurn() {
     const int count = static_cast<int>(musicClips.size());
-    if (currentClipIndex < 0) currentClipIndex = Random().Range(0, count);
+    if (currentClipIndex < 0) currentClipIndex = PerRuntime<TrackLottery>().Range(0, count);
     for (;; ++currentClipIndex) {
         if (currentClipIndex >= count) currentClipIndex = 0;
         musicController->SetNewMusic(musicClips[static_cast<size_t>(currentClipIndex)]);
