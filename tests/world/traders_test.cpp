@@ -113,6 +113,31 @@ TEST_F(MeadowTest, AFactoryBoostLastsOverARestartButNotOverTheLevel) {
     EXPECT_LT(cycle(), usual / 2);
 }
 
+TEST_F(MeadowTest, TheFarmersAndFactoriesAspectsWorkOverARestartUntilTheLevelIsFinished) {
+    Play();
+    Build("WoodFarm");
+    Build("Sawmill");
+    const auto cycle = [] { return PartOf<FactoryController>("Sawmill")->CalculateProductionTime(); };
+    const auto farmers = [] { return FindComponents<StorageFarmerAIController>().size(); };
+    const float usual = cycle();
+    CharacterAspectsController::OfPlayer()->AddAspect(AspectType::SeveralFarmers);
+    CharacterAspectsController::OfPlayer()->AddAspect(AspectType::UpgradeSeveralFactories);
+    StepSeconds(1);
+    EXPECT_EQ(farmers(), 2u);
+    EXPECT_LT(cycle(), usual / 2);
+
+    Replay();
+    StepSeconds(1);
+    EXPECT_EQ(farmers(), 2u);
+    EXPECT_LT(cycle(), usual / 2);
+
+    FindComponent<InGameControllerBase>()->FinishLevel();
+    Replay();
+    StepSeconds(1);
+    EXPECT_EQ(farmers(), 1u);
+    EXPECT_EQ(cycle(), usual);
+}
+
 TEST_F(MeadowTest, AGeneratorOffersItsPileToANearPlayerAndThenRests) {
     Play();
     const auto generator = FindComponent<ResourcesGenerator>();

@@ -6,6 +6,7 @@
 #include "support/game/yard_test.h"
 #include "world/drops/drop_item_controller.h"
 #include "world/durability/durability.h"
+#include "world/production/factories/factory_config.h"
 #include "world/production/factories/factory_controller.h"
 #include "world/production/farms/farm_controller.h"
 #include "world/things/back_pack_controller.h"
@@ -42,9 +43,18 @@ TEST_F(CreaturesTest, ThePlayerStrikesTheFirstOfTheNearestTargetsThatIsSwitchedO
     EXPECT_EQ(health()[3], 2);
 }
 
-TEST_F(CreaturesTest, ASheepGivesWoolFleesAndGrowsItBack) {
+/// In the yard, and on the meadow's own pasture.
+class SheepTest : public CreaturesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SheepTest, GivesWoolFleesAndGrowsItBack) {
     using enum SheepController::SheepStates;
-    PlayYard(R"({"template": "Landscape/Pasture", "position": [15, 0, 12]})");
+    const bool shipped = GetParam();
+    const Vec3 pasture = shipped ? Vec3(6, 0, -15.5f) : Vec3(15, 0, 12);
+    if (shipped) {
+        Enter("Meadow2");
+    } else {
+        PlayYard(R"({"template": "Landscape/Pasture", "position": [15, 0, 12]})");
+    }
     SheepController& sheep = *FindComponent<SheepController>();
     const SceneObject& wool = *sheep.Object().FindNearest("Wool");
     ASSERT_TRUE(StepUntil([&] { return sheep.State() == Eating; }, 15));
@@ -65,8 +75,11 @@ TEST_F(CreaturesTest, ASheepGivesWoolFleesAndGrowsItBack) {
     EXPECT_EQ(sheep.HealthCount(), 1);
     EXPECT_EQ(wool.LocalScale(), kOne);
     ASSERT_TRUE(StepUntil([&] { return sheep.State() == Eating; }, 20));
-    EXPECT_LT(Distance(sheep.Object().Position(), Vec3(15, 0, 12)), 6.5f);
+    EXPECT_LT(Distance(sheep.Object().Position(), pasture), 6.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pastures, SheepTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Meadow" : "Yard"; });
 
 class ZombieRaidTest : public CreaturesTest {
 protected:
@@ -154,6 +167,49 @@ TEST_F(ZombieRaidTest, RobsAFarmToo) {
     StepSeconds(2);
     ASSERT_FALSE(farm->IsEmpty());
     EXPECT_TRUE(StepUntil([&] { return farm->IsEmpty(); }, 110));
+}
+
+/// The canyon's own waves, on its own paths: the first is let be, the second is beaten.
+TEST_F(ZombieRaidTest, RaidTheCanyonAndLeaveWithTheLootOrAreFoughtOff) {
+    Enter("Canyon1");
+    Build("SandPress");
+    const auto press = FindObject("SandPress")->GetComponentInChildren<FactoryController>();
+    AttackingUnit& attacker = *Player().GetComponent<AttackingUnit>();
+    attacker.SetEnabled(false);
+    const Vec3 aside(-12, 0, 3);
+    const auto stock = [&] {
+        BackPack().AddDebugThing(press->FirstInThingConfig(), 10);
+        Movement().TeleportTo(press->InThingsPosition());
+        ASSERT_TRUE(StepUntil([] { return BackPack().IsEmpty(); }, 5));
+        Movement().TeleportTo(aside);
+        ASSERT_TRUE(StepUntil([&] { return press->OutThingsCount() >= 8; }, 80));
+    };
+
+    stock();
+    ASSERT_TRUE(StepUntil([] { return !Zombies().empty(); }, 90));
+    ASSERT_TRUE(StepUntil([] { return Zombies().empty(); }, 120));
+    EXPECT_LT(press->OutThingsCount(), 8);
+    EXPECT_EQ(LooseThings(), 0);
+
+    stock();
+    ASSERT_TRUE(StepUntil([] { return Zombies().size() == 3; }, 120));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return std::ranges::all_of(Zombies(), [](const auto& zombie) {
+                return zombie->State() == ZombieController::ZombieStates::ReturnHome;
+            });
+        },
+        60));
+    const int money = Game::PlayerMoneyController().MoneyCount();
+    attacker.SetEnabled(true);
+    for (int chase = 0; !Zombies().empty(); ++chase) {
+        ASSERT_LT(chase, 60);
+        Movement().TeleportTo(Flat(Zombies().front()->Object().Position()) + kRight);
+        StepSeconds(1);
+    }
+    // The quest of collecting the loot may pay as well.
+    EXPECT_GE(Game::PlayerMoneyController().MoneyCount(), money + 30);
+    EXPECT_GT(BackPack().CountOfThings(press->Config()->OutInfos.front().Thing), 0) << "the loot came back";
 }
 
 TEST_F(ZombieRaidTest, SkipsWavesWhileEnoughAreAbout) {
