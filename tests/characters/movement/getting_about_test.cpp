@@ -87,6 +87,14 @@ TEST_P(GettingAboutTest, SailsToTheIsletAndHome) {
     }
 }
 
+TEST_P(GettingAboutTest, IsPutBackAshoreAfterAFallOffTheCanyon) {
+    Begin("Canyon1");
+    Movement().TeleportTo({0, 0, -40});
+    ASSERT_TRUE(StepUntil([] { return PlayerPosition().y < -5; }, 5));
+    ASSERT_TRUE(StepUntil([] { return PlayerPosition().y > -1 && Movement().CharacterController().IsGrounded(); }, 5));
+    EXPECT_TRUE(NavMesh::SamplePosition(PlayerPosition(), 0.7f));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, GettingAboutTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "OnThePig" : "OnFoot"; });
 
