@@ -1,6 +1,8 @@
 #include "engine/physics/joint.h"
+#include "engine/render/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "foundation/pool/objects_pool.h"
+#include "foundation/pool/objects_pool_helper.h"
 #include "foundation/prefs/pref_bytes_extensions.h"
 #include "foundation/prefs/pref_value.h"
 #include "foundation/utilities/action_extensions.h"
@@ -65,6 +67,39 @@ TEST_F(UtilitiesTest, ThePoolReusesCopiesLastInFirstOutAndEachOnlyOnce) {
     ObjectsPool::Push(cart);
     ExpectError("ObjectsPool: Push object what not in pool! ");
     EXPECT_FALSE(cart.IsActive());
+}
+
+TEST_F(UtilitiesTest, AnEffectGoesBackToThePoolWhenSpentUnlessItWasDestroyed) {
+    const auto pool = Spawn<ObjectsPool>(
+        R"({"ObjectsPool": {"precache": [{"template": "Effects/BlockBreak", "PreCacheCount": 2}]}})");
+    const auto* effect = Assets::Load<Template>("Effects/BlockBreak");
+    const auto liveEffects = [](Inactive inactive) { return FindComponents<ParticleSystem>(inactive).size() / 2; };
+    EXPECT_EQ(liveEffects(Inactive::Include), 2u);
+    EXPECT_EQ(liveEffects(Inactive::Skip), 0u);
+
+    ObjectsPoolHelper::PlayParticle(effect, kUp);
+    Step();
+    EXPECT_EQ(liveEffects(Inactive::Skip), 1u);
+    StepSeconds(1.5f);
+    EXPECT_EQ(liveEffects(Inactive::Skip), 0u);
+
+    const Ref<SceneObject> returned = ObjectsPool::Pop(effect);
+    ObjectsPoolHelper::AutoPushToPoolParticle(returned);
+    Destroy(returned);
+    StepSeconds(1.5f);
+    EXPECT_EQ(liveEffects(Inactive::Include), 1u);
+    const Ref<SceneObject> last = ObjectsPool::Pop(effect);
+    EXPECT_NE(ObjectsPool::Pop(effect), last);
+
+    ObjectsPoolHelper::AutoPushToPoolParticle(nullptr);
+    ObjectsPoolHelper::AutoPushToPoolParticle(Spawn("{}"));
+    EXPECT_EQ(ExpectError("Can't overwatch null object!"), 1);
+    EXPECT_EQ(ExpectError("Can't overwatch non particle object!"), 1);
+
+    Spawn(R"({"ObjectsPool": {}})");
+    Step();
+    EXPECT_EQ(ExpectError("We has more than one ObjectsPool!"), 1);
+    EXPECT_EQ(&ObjectsPool::Instance(), pool.Get());
 }
 
 TEST_F(UtilitiesTest, AFailingListenerEndsTheDeliveryButNotTheCaller) {
