@@ -1,8 +1,10 @@
 #include "characters/aspects/character_aspects_controller.h"
 #include "engine/core/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/player/player_data.h"
+#include "interface/ads/rewarded_tickets_controller.h"
 #include "interface/hud/aspects_visual_controller.h"
 #include "interface/hud/back_pack_panel.h"
 #include "interface/hud/map_button.h"
@@ -12,6 +14,9 @@
 #include "interface/panels/ui_extensions.h"
 #include "interface/screen_test.h"
 #include "interface/settings/settings_panel.h"
+#include "interface/store/shop_offers_ui_controller.h"
+#include "interface/store/shop_panel.h"
+#include "interface/upgrades/upgrade_panel_component.h"
 #include "quests/quests_controller.h"
 #include "world/things/back_pack_controller.h"
 #include "world/things/thing_config.h"
@@ -91,6 +96,38 @@ TEST_F(HudTest, TheLevelBarMarksEachGroupAndEndsFull) {
     StepSeconds(1.1f);
     EXPECT_EQ(bar->FillAmount(), 1);
     EXPECT_TRUE(markers.back()->IsComplete());
+}
+
+TEST_F(HudTest, EveryControlIsBigEnoughForAFinger) {
+    static constexpr float kFinger = 130;  // Canvas units.
+    const auto expectFingerSized = [](std::string_view view) {
+        for (const Ref<Button>& button : FindComponents<Button>()) {
+            const Ref<SceneObject> parent = button->Object().Parent();
+            const Ref<Button> around = parent ? parent->GetComponentInParent<Button>() : nullptr;
+            // A button on a card that does the same is as big as the card.
+            if (!button->CanClick() || (around && around->CanClick())) continue;
+            const Vec2 size = UiRect::Of(button->Object()).ScreenRect().Size() /
+                              button->Object().GetComponentInParent<Canvas>()->ScaleFactor();
+            EXPECT_GT(std::min(size.x, size.y), kFinger - 0.5f) << view << ": " << button->Object().Path();
+        }
+    };
+    for (const Vec2& size : {Vec2{540, 960}, Vec2{1080, 2400}, Vec2{768, 1024}}) {
+        Screen::SetSize(size);
+        Game::RewardedTicketsController().SetTicketsCount(3);
+        Play();
+        screen->ShopOffersUIController()->ShowNoAdsButton();
+        StepSeconds(1);
+        expectFingerSized("the screen");
+        for (const auto& [view, panel] :
+             {std::pair<const char*, Ref<BasePanel>>{"upgrades", screen->UpgradePanelComponent()},
+              {"shop", screen->GetComponent<UiContainer>()->ShopPanel}}) {
+            panel->Show();
+            StepSeconds(1);
+            expectFingerSized(view);
+            panel->Hide();
+            StepSeconds(1);
+        }
+    }
 }
 
 TEST_F(HudTest, TheMapButtonComesWithTheFirstMap) {
