@@ -66,6 +66,8 @@ TEST_F(BoardTest, CrossingClosesTheWayBackAndStocksTheNextIsland) {
         EXPECT_GT(PositionOf("Player").z, 15);
         EXPECT_FALSE(FindObject(name)->GetComponentInChildren<Animator>()->GetBool("Open"));
     }
+    Stage("Red", {-5, 2, 14.5f});
+    EXPECT_TRUE(FindObject("A1")->GetComponentInChildren<Animator>()->GetBool("Open")) << "it has not crossed yet";
 }
 
 TEST_F(BoardTest, ABotLeftBehindThinksSharperUntilItCatchesUp) {
@@ -114,7 +116,7 @@ TEST_F(BoardTest, AGateDoesItsSumOnceForARacerThatCarriesSomething) {
     for (const Case& c :
          {Case{"ToAdd", 4, 1, 5, "+4"}, Case{"ToAdd", 4, 38, 40, "+4"}, Case{"ToSubtract", 8, 5, 0, "-8"},
           Case{"Multiply", 3, 4, 12, "*3"}, Case{"Divide", 2, 7, 3, "/2"}, Case{"Divide", 2, 1, 0, "/2"},
-          Case{"Divide", 0, 7, 7, "/0"}, Case{"ToAdd", 4, 0, 0, "+4"}}) {
+          Case{"Divide", 0, 7, 7, "/0"}, Case{"Divide", -1, 7, 7, "/-1"}, Case{"ToAdd", 4, 0, 0, "+4"}}) {
         SCOPED_TRACE(fmt::format("{} {}", c.before, c.label));
         Racer("Player").DestroyAll();
         Stage("Player", {0, 0, -2}, c.before);
