@@ -45,9 +45,11 @@ void Session::Frame(float realSeconds) {
 }
 
 void Session::FinishShots(float frameSeconds) {
-    constexpr float kLongestWait = 2;  // Real seconds.
-    const float deadline = Time::RealNow() + kLongestWait;
-    while (photographer && photographer->HasDueShots() && Time::RealNow() < deadline) Frame(frameSeconds);
+    // Real seconds: a race's finish panel opens some two seconds into the ceremony, after its level has been counted.
+    constexpr float kAfterTheEnd = 3;
+    const float deadline = Time::RealNow() + kAfterTheEnd;
+    while (photographer && Time::RealNow() < deadline) Frame(frameSeconds);
+    while (photographer && photographer->HasDueShots()) Frame(frameSeconds);
 }
 
 uint64_t Session::StateHash() {

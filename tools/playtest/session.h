@@ -14,7 +14,8 @@ public:
     virtual ~Session() = default;
 
     virtual void Frame(float realSeconds);
-    /// Plays on, untouched, until the panels that have opened are taken: the last finish panel opens as its level ends.
+    /// Plays on, untouched, for a moment and until the panels that have opened are taken: the last finish panel opens
+    /// as its level ends, or in a race a little later.
     void FinishShots(float frameSeconds);
 
     /// The number of error-log lines since the last call.
