@@ -232,6 +232,30 @@ TEST_F(LifetimeTest, APauseStopsTheGameButNotRealTime) {
     EXPECT_THAT(TakeNotes(), ElementsAre("tick"));
 }
 
+TEST_F(LifetimeTest, OnlyWholeWebLinksReachTheBrowser) {
+    std::vector<std::string> opened;
+    const Trackable browser;
+    Application::OnOpenLink().Subscribe(&browser, [&](const std::string& url) { opened.push_back(url); });
+    const std::pair<const char*, bool> links[] = {
+        {"https://example.org/help?topic=stacks", true},
+        {"http://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"example.org", false},
+        {"https://example.org/ --new-window", false},
+        {"https://example.org/\nrm", false},
+        {"", false},
+    };
+    for (const auto& [url, allowed] : links) {
+        opened.clear();
+        Application::OpenLink(url);
+        EXPECT_EQ(opened.size(), allowed ? 1 : 0) << url;
+        if (!allowed) {
+            EXPECT_EQ(ExpectError("Refused to open"), 1) << url;
+        }
+    }
+}
+
 TEST_F(LifetimeTest, ANewParentKeepsTheWorldPose) {
     SceneObject& parent = Spawn(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2})");
     SceneObject& child = Spawn(R"({"position": [5, 2, 3]})");
