@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/scene_look.h"
 #include "engine/render/texture.h"
 #include "platform/display.h"
 #include "support/engine/runtime_test.h"
@@ -76,6 +77,18 @@ TEST_F(DrawingTest, TheRealRendererDrawsWhatTheSceneHolds) {
         EXPECT_THAT(shot.At(110, 10), LooksLike("#ffffff")) << "overlay";
         EXPECT_THAT(shot.At(130, 10), LooksLike("#0000ff")) << "beyond the clip";
     }
+
+    // Fog thickens in proportion to depth: halfway from where it starts to where it is whole, half the ground is left.
+    const SceneObject& eye = Camera::Main()->Object();
+    const Vec3 ground(3, 0, 0);
+    const float depth = Dot(eye.Forward(), ground - eye.Position());
+    SceneLook& look = SceneLook::Current();
+    look.fogColor = Color::FromHex("#ff0000").value();
+    look.fogStart = depth - 10;
+    look.fogEnd = depth + 10;
+    const Bitmap fogged = display.Capture();
+    const glm::ivec2 pixel = Camera::Main()->WorldToScreenPoint(ground);
+    EXPECT_THAT(fogged.At(pixel.x, pixel.y), LooksLike("#806000")) << "half fogged ground";
 
     const int callsBefore = display.DrawCalls();
     for (int i = 0; i < 500; ++i) Spawn(R"({"MeshRenderer": {"model": "Cube"}})");
