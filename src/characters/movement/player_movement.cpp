@@ -74,13 +74,14 @@ Vec3 PlayerMovement::GetJoystickVector(const Joystick* stick) const {
 }
 
 void PlayerMovement::OnCreate() {
-    characterController = GetComponent<engine::CharacterController>();
-    upgradesHelper.Initialize(UpgradeType::Speed, nullptr, Object());
-    inGameController = FindComponent<InGameControllerBase>();
-    fallModule.Initialize(Object());
+    // The modes first: they cannot fail, and the unit moves with them even where the game's services are missing.
     characterMovementModule.Initialize(*this);
     boatMovementModule.Initialize(*this);
     verticalCharacterMovementModule.Initialize(*this);
+    fallModule.Initialize(Object());
+    characterController = GetComponent<engine::CharacterController>();
+    inGameController = FindComponent<InGameControllerBase>();
+    upgradesHelper.Initialize(UpgradeType::Speed, nullptr, Object());
 }
 
 void PlayerMovement::OnStart() {

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
@@ -45,7 +46,8 @@ void Button::OnPointerUp(const PointerEvent& event) {
     if (!std::exchange(pressed, false)) return;
     PerRuntime<UiSystem>().Springs().Pull(UiRect::Of(Object()), 1);
     if (event.canceled || !IsPressableAt(event.position)) return;
-    OnClick.Invoke();
+    // A listener that fails, such as a sound, does not cost the button its action.
+    Guarded("a listener of a button", [&] { OnClick.Invoke(); });
     onClick.Invoke();
 }
 

@@ -14,6 +14,14 @@ namespace {
 
 const Vec2 kMiddle{540, 960};
 
+class Bell : public Component {
+public:
+    static void Describe(Schema<Bell>& schema) { schema.Operation("Ring", &Bell::Ring); }
+    void Ring() { ++rings; }
+    int rings = 0;
+};
+REGISTER_TYPE(Bell);
+
 class PointerTest : public RuntimeTest, public Trackable {
 protected:
     /// Counts the clicks of every button in it.
@@ -49,6 +57,14 @@ TEST_F(PointerTest, AButtonClicksOnlyWhenPressedAndLiftedOnItEvenInAPause) {
     Application::Pause(this);
     Tap(kMiddle + Vec2(99, -99));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AListenerThatFailsDoesNotCostAButtonItsAction) {
+    ShowCanvas(R"({"UiRect": {"size": 200}, "Button": {"onClick": "Ring"}, "Bell": {}})");
+    FindComponent<Button>()->OnClick.Subscribe(this, []() -> void { throw std::runtime_error("no sound service"); });
+    Tap(kMiddle);
+    EXPECT_EQ(FindComponent<Bell>()->rings, 1);
+    EXPECT_EQ(ExpectError("Exception in a listener of a button: no sound service"), 1);
 }
 
 TEST_F(PointerTest, OnlyWhatBlocksOrHandlesCoversAButton) {
