@@ -104,10 +104,6 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     Enter(state, 0, normalizedTime);
 }
 
-void Animator::CrossFade(std::string_view state, float seconds) {
-    Enter(state, seconds, 0);
-}
-
 void Animator::Enter(std::string_view state, float fade, float normalizedTime) {
     for (size_t i = 0; Player() && i < playback->layers.size(); ++i) {
         if (const auto index = controller->Layers()[i].FindState(state)) {

@@ -17,7 +17,6 @@ public:
 
     /// Jumps to the state in the first layer that has it. An unknown state is an error in the log.
     void Play(std::string_view state, float normalizedTime = 0);
-    void CrossFade(std::string_view state, float seconds);
     /// Whether it is the current state of any layer.
     bool IsInState(std::string_view state) const;
 

@@ -11,12 +11,6 @@ public:
     static void Describe(Schema<Rigidbody>& schema);
 
     float Mass() const { return mass; }
-    Vec3 Velocity() const { return velocity; }
-    void SetVelocity(Vec3 value) { velocity = value; }
-    /// Radians a second.
-    Vec3 AngularVelocity() const { return angularVelocity; }
-    void SetAngularVelocity(Vec3 value) { angularVelocity = value; }
-    void AddImpulse(Vec3 impulse) { velocity += impulse / mass; }
 
 private:
     friend class DynamicsWorld;
@@ -30,7 +24,7 @@ private:
     bool useGravity = true;
 
     Vec3 velocity;
-    Vec3 angularVelocity;
+    Vec3 angularVelocity;  ///< Radians a second.
 };
 
 }  // namespace engine
