@@ -8,3 +8,19 @@ fail() {
     echo "FAILED: $*" >&2
     exit 1
 }
+
+# in_own_display WIDTHxHEIGHTxDEPTH "$@": runs the script again on a virtual screen of that size, unless it is on one.
+in_own_display() {
+    [ -z "${IN_OWN_DISPLAY:-}" ] || return 0
+    IN_OWN_DISPLAY=1 xvfb-run -a -s "-screen 0 $1" bash "$0" "${@:2}"
+    exit
+}
+
+# await SECONDS COMMAND...
+await() {
+    local deadline=$((SECONDS + $1))
+    until "${@:2}"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.5
+    done
+}

@@ -1,15 +1,7 @@
 source "$(dirname "$0")/common.sh"
 
-[ -n "${IN_OWN_DISPLAY:-}" ] || { IN_OWN_DISPLAY=1 xvfb-run -a -s '-screen 0 400x700x24' bash "$0" "$@"; exit; }
+in_own_display 400x700x24 "$@"
 
-# await SECONDS COMMAND...
-await() {
-    local deadline=$((SECONDS + $1))
-    until "${@:2}"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.5
-    done
-}
 # A search fails outright when it meets one of the windows that SDL opens and closes as it starts.
 find_window() {
     window=$(xdotool search --onlyvisible --name '^Stackstead$' 2>/dev/null)
