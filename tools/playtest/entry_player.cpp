@@ -32,6 +32,7 @@ std::unique_ptr<Driver> MakeDriver(GameType type) {
 class Attempt : public Trackable {
 public:
     Attempt(Session& session, const PlayOptions& options) : session(session), options(options) {
+        hands.SetBeforeTap([&session] { session.ShootDuePanel(); });
         Scenes::OnLoaded().Subscribe(this, [this] {
             driver.reset();
             hasNewScene = Scenes::ActiveName() != LevelsController::kBootScene;

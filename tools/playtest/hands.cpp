@@ -43,6 +43,7 @@ void Hands::Rest() {
 }
 
 void Hands::Tap(Vec2 point) {
+    if (beforeTap) beforeTap();
     Rest();
     Input::PressFinger(kFinger, point);
     Input::LiftFinger(kFinger);

@@ -19,6 +19,8 @@ public:
     bool Press(Ref<Button> button);
     /// A person takes a moment after every tap.
     bool AreBusy() const { return Time::RealNow() < busyUntil; }
+    /// Called before each tap, which may close what is on the screen.
+    void SetBeforeTap(std::function<void()> call) { beforeTap = std::move(call); }
 
 private:
     std::optional<Vec2> anchor;  ///< Where the finger that holds the joystick came down.
@@ -26,6 +28,7 @@ private:
     int attempts = 0;
     std::optional<Vec2> lastButtonPoint;
     float busyUntil = 0;
+    std::function<void()> beforeTap;
 };
 
 /// The first button with that bound operation that a finger can reach, below a component of type `Owner`.

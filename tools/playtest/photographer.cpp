@@ -28,13 +28,18 @@ Photographer::Photographer(std::filesystem::path shotsFolder, platform::WindowOp
 void Photographer::Watch() {
     NoticePanels();
     if (!duePanels.empty() && Time::RealNow() >= duePanels.begin()->second) {
-        const std::string name = duePanels.begin()->first;
-        duePanels.clear();
-        Shoot(name);
+        ShootDuePanel();
     } else if (Time::Now() >= nextRegularTime + kPeriod) {
         nextRegularTime += kPeriod;
         Shoot(fmt::format("{:.0f}s", nextRegularTime));
     }
+}
+
+void Photographer::ShootDuePanel() {
+    if (duePanels.empty()) return;
+    const std::string name = duePanels.begin()->first;
+    duePanels.clear();
+    Shoot(name);
 }
 
 void Photographer::NoticePanels() {

@@ -17,6 +17,10 @@ public:
     /// Plays on, untouched, for a moment and until the panels that have opened are taken: the last finish panel opens
     /// as its level ends, or in a race a little later.
     void FinishShots(float frameSeconds);
+    /// Pictures a panel that has opened and is about to be answered.
+    void ShootDuePanel() {
+        if (photographer) photographer->ShootDuePanel();
+    }
 
     /// The number of error-log lines since the last call.
     int TakeErrors() {
