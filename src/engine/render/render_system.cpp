@@ -65,8 +65,16 @@ void RenderSystem::BuildPicture(const Camera& camera, CameraPicture& picture) co
                                           FloorOf(picture.view), mapSize);
     }
 
+    // Renderers and their objects lie all over the heap, and the drawing of the last frame has pushed them out of the
+    // caches. Asking for them a few turns ahead lets the loads overlap instead of each waiting its turn.
+    constexpr size_t kRendererAhead = 8;
+    constexpr size_t kObjectAhead = 4;
     PictureBuilder builder(picture, frame->quality);
-    for (const Renderer* renderer : renderers) renderer->Submit(builder);
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (i + kRendererAhead < renderers.size()) __builtin_prefetch(renderers[i + kRendererAhead]);
+        if (i + kObjectAhead < renderers.size()) __builtin_prefetch(&renderers[i + kObjectAhead]->Object());
+        renderers[i]->Submit(builder);
+    }
     builder.Finish();
 }
 
