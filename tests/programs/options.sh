@@ -1,6 +1,8 @@
 source "$(dirname "$0")/common.sh"
 
 game=$(readlink -f "$bin")/stackstead
+# The graphics driver keeps what it allocates until the process ends, which a leak check would report as lost.
+export ASAN_OPTIONS=detect_leaks=0
 
 # Each wrong command line is answered by one line that names what is wrong, and a failure.
 echo '{"levels": ' >"$scratch/cut.json"

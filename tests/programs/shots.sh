@@ -2,7 +2,8 @@ source "$(dirname "$0")/common.sh"
 
 # Pictures are drawn beside the game and must not change it.
 plain=$("$bin/playtest" --levels 1)
-drawn=$("$bin/playtest" --levels 1 --shots "$scratch/shots")
+# The graphics driver keeps what it allocates until the process ends, which a leak check would report as lost.
+drawn=$(ASAN_OPTIONS=detect_leaks=0 "$bin/playtest" --levels 1 --shots "$scratch/shots")
 [ "$plain" = "$drawn" ] || fail "drawing changed the game: $plain and $drawn"
 
 shots=("$scratch"/shots/*.png)
