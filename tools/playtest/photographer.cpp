@@ -45,12 +45,9 @@ void Photographer::ShootDuePanel() {
 void Photographer::NoticePanels() {
     std::vector<Ref<Component>> panels;
     std::ranges::copy(FindComponents<BasePanel>(), std::back_inserter(panels));
-    const Ref<services::Sheet> sheet = services::Sheet::Current();
-    if (sheet) panels.push_back(sheet);
+    if (const auto sheet = services::Sheet::Current()) panels.push_back(sheet);
     for (const Ref<Component>& panel : panels) {
-        // A sheet opens at once, and the player's answer may close it in the next frame.
-        const float openingTime = panel == sheet ? 0 : kOpeningTime;
-        if (std::ranges::count(openPanels, panel) == 0) duePanels[panel->Type().name] = Time::RealNow() + openingTime;
+        if (std::ranges::count(openPanels, panel) == 0) duePanels[panel->Type().name] = Time::RealNow() + kOpeningTime;
     }
     openPanels = std::move(panels);
 }

@@ -14,8 +14,6 @@ public:
 
     /// Call it after every frame.
     void Watch();
-    /// Whether a panel has opened that is still to be taken.
-    bool HasDueShots() const { return !duePanels.empty(); }
     /// Takes a panel that has opened now, before the player's answer closes it.
     void ShootDuePanel();
 

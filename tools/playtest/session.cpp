@@ -49,7 +49,7 @@ void Session::FinishShots(float frameSeconds) {
     constexpr float kAfterTheEnd = 3;
     const float deadline = Time::RealNow() + kAfterTheEnd;
     while (photographer && Time::RealNow() < deadline) Frame(frameSeconds);
-    while (photographer && photographer->HasDueShots()) Frame(frameSeconds);
+    ShootDuePanel();
 }
 
 uint64_t Session::StateHash() {

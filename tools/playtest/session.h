@@ -14,8 +14,8 @@ public:
     virtual ~Session() = default;
 
     virtual void Frame(float realSeconds);
-    /// Plays on, untouched, for a moment and until the panels that have opened are taken: the last finish panel opens
-    /// as its level ends, or in a race a little later.
+    /// Plays on, untouched, for a moment, and takes any panel that is still due: the last finish panel opens as its
+    /// level ends, or in a race a little later.
     void FinishShots(float frameSeconds);
     /// Pictures a panel that has opened and is about to be answered.
     void ShootDuePanel() {
