@@ -7,22 +7,31 @@
 
 namespace bench {
 
-/// The least that OpenGL can be asked to do to show lit, textured cubes: a clear, an upload and one instanced call.
+/// The least that OpenGL can be asked to do to show the cubes of a picture exactly as the game shows them: the same
+/// vertices, texture, shader and light, drawn with a clear, an upload and one instanced call. Of the game's drawing
+/// code it uses only the shader's text and the layout of its light.
 class BareCubes {
 public:
-    explicit BareCubes(const engine::Mesh& cube);
+    /// Throws unless the batch's mesh has at most one texture.
+    BareCubes(const engine::Frame& frame, const engine::CameraPicture& picture, const engine::MeshBatch& cubes);
 
     /// Waits until it is drawn.
-    void Draw(const engine::View& view, const std::vector<engine::MeshInstance>& cubes);
+    void Draw(const std::vector<engine::MeshInstance>& cubes);
+    /// What the last draw showed.
+    engine::Bitmap Capture() const;
 
 private:
+    glm::ivec2 size;
+    engine::Color background;
+    bool textured = false;
     platform::gl::Program program;
     platform::gl::RenderTarget target;
     platform::gl::VertexArray layout;
     platform::gl::Buffer vertices;
     platform::gl::Buffer indices;
     platform::gl::Buffer instances;
-    platform::gl::Texture texture;
+    platform::gl::Buffer scene;
+    platform::gl::Texture surfaces;
     int indexCount;
 };
 

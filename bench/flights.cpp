@@ -17,6 +17,7 @@ namespace {
 constexpr int kRounds = 150;
 constexpr float kDomeRadius = 5;
 constexpr Vec3 kItemScale{0.2f, 0.2f, 0.2f};
+constexpr double kMostDiffering = 0.001;
 
 struct Pose {
     Vec3 position;
@@ -72,20 +73,41 @@ Comparison CompareWithBareLoop(int count) {
     return Compare(CpuMilliseconds, kRounds, frame, bareLoop);
 }
 
+/// The share of pixels in which any channel differs by more than rounding.
+double DifferingShare(const Bitmap& a, const Bitmap& b) {
+    if (a.width != b.width || a.height != b.height) return 1;
+    const auto differs = [](Color32 x, Color32 y) {
+        return std::abs(x.r - y.r) > 1 || std::abs(x.g - y.g) > 1 || std::abs(x.b - y.b) > 1;
+    };
+    size_t count = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) count += differs(a.pixels[i], b.pixels[i]);
+    return double(count) / double(a.pixels.size());
+}
+
 Comparison CompareWithBareDraw(int count) {
     Session session;
     platform::Display display({.offscreen = true});
     const std::vector<ThingPtr> items = LaunchItems(session, count);
-    const CameraPicture& picture = Rendering().BuildFrame().pictures.at(0);
+    const Frame& built = Rendering().BuildFrame();
+    const CameraPicture& picture = built.pictures.at(0);
     const MeshBatch& cubes = picture.opaque.Batches().front();
     if (std::ssize(cubes.instances) != count) throw std::runtime_error("not every cube is in view");
-    BareCubes bare(*cubes.key.mesh);
+    BareCubes bare(built, picture, cubes);
+
+    // Both must show the same picture, or the comparison is of different work.
+    const Bitmap shown = display.Capture();
+    bare.Draw(cubes.instances);
+    const double differing = DifferingShare(shown, bare.Capture());
+    if (differing > kMostDiffering) {
+        throw std::runtime_error(
+            fmt::format("the bare draw differs from the frame in {:.2f}% of pixels", differing * 100));
+    }
 
     const auto frame = [&] {
         session.Step();
         display.Draw();
     };
-    return Compare(WallMilliseconds, kRounds, frame, [&] { bare.Draw(picture.view, cubes.instances); });
+    return Compare(WallMilliseconds, kRounds, frame, [&] { bare.Draw(cubes.instances); });
 }
 
 }  // namespace
