@@ -56,8 +56,8 @@ void UploadSurfaces(const Texture* texture) {
 BareCubes::BareCubes(const Frame& frame, const CameraPicture& picture, const MeshBatch& cubes)
     : size(picture.view.size),
       background(picture.atmosphere.fog.color),
-      textured(OnlyTextureOf(*cubes.key.mesh) != nullptr),
-      program(gl::kMeshShader, {.instanced = true, .textured = textured}),
+      texture(OnlyTextureOf(*cubes.key.mesh)),
+      program(gl::kMeshShader, {.instanced = true, .textured = texture != nullptr}),
       indexCount(static_cast<int>(cubes.key.mesh->Data().indices.size())) {
     const Mesh& mesh = *cubes.key.mesh;
     std::vector<Vertex> data;
@@ -73,15 +73,16 @@ BareCubes::BareCubes(const Frame& frame, const CameraPicture& picture, const Mes
     gl::SetAttribute(2, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uvAndLayer));
     gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     glBindBuffer(GL_ARRAY_BUFFER, instances);
-    for (GLuint row = 0; row < 3; ++row)
+    for (GLuint row = 0; row < 3; ++row) {
         gl::SetAttribute(4 + row, 4, GL_FLOAT, sizeof(MeshInstance), row * sizeof(Vec4));
+    }
     gl::SetAttribute(7, 4, GL_UNSIGNED_BYTE, sizeof(MeshInstance), offsetof(MeshInstance, tint));
     for (GLuint location = 4; location <= 7; ++location) glVertexAttribDivisor(location, 1);
 
     const Sky sky = picture.atmosphere.sky ? *picture.atmosphere.sky : Sky();
     gl::Upload(GL_UNIFORM_BUFFER, scene, std::array{gl::SceneUniforms(frame, picture, sky)}, GL_STATIC_DRAW);
     gl::Bind(gl::Unit::Surfaces, surfaces, GL_TEXTURE_2D_ARRAY);
-    UploadSurfaces(OnlyTextureOf(mesh));
+    UploadSurfaces(texture);
 }
 
 void BareCubes::Draw(const std::vector<MeshInstance>& cubes) {

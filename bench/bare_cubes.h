@@ -23,7 +23,7 @@ public:
 private:
     glm::ivec2 size;
     engine::Color background;
-    bool textured = false;
+    const engine::Texture* texture;  ///< Null if it has none.
     platform::gl::Program program;
     platform::gl::RenderTarget target;
     platform::gl::VertexArray layout;
