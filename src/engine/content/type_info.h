@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,7 +25,27 @@ struct ValueType {
 
 struct FieldInfo {
     /// Makes it an error for strict content to leave the field out.
-    void Required() { required = true; }
+    FieldInfo& Required() {
+        required = true;
+        return *this;
+    }
+    /// Makes a number below `bound` an error, in a record that is read leniently too: for a count, a delay or a
+    /// factor that the game cannot mean. It holds for each number of a list or a vector.
+    FieldInfo& AtLeast(double bound) {
+        minimum = {bound, false};
+        return *this;
+    }
+    /// The same for a number that must be more than `bound`, such as a duration that a loop waits for.
+    FieldInfo& Above(double bound) {
+        minimum = {bound, true};
+        return *this;
+    }
+
+    /// The lowest number that the field takes, and whether that bound itself is left out.
+    struct Minimum {
+        double bound = 0;
+        bool exclusive = false;
+    };
 
     std::string_view name;
     const ValueType* value = nullptr;
@@ -32,6 +53,7 @@ struct FieldInfo {
     void* (*locate)(void* object, ptrdiff_t member) = nullptr;
     ptrdiff_t member = 0;
     bool required = false;
+    std::optional<Minimum> minimum;
 };
 
 struct OperationInfo {

@@ -13,8 +13,8 @@ DESCRIBE_ENUM(Depth, Shallow, Deep);
 
 struct Winch {
     static void Describe(Schema<Winch>& schema) {
-        schema.Field("turns", &Winch::turns);
-        schema.Field("speed", &Winch::speed);
+        schema.Field("turns", &Winch::turns).AtLeast(0);
+        schema.Field("speed", &Winch::speed).Above(0);
         schema.Field("labels", &Winch::labels);
     }
 
@@ -99,6 +99,8 @@ TEST_F(ContentTest, BrokenContentGivesOneErrorWithItsPlaceAndLeavesTheOldScene) 
         {R"("TestWel": {})", "expected the name of a component type, found \"TestWel\""},
         {R"("TestWell": {"wench": 1})", "expected a field of TestWell (winch, water,"},
         {R"("TestWell": {"winch": {"turns": 1.5}})", "expected a whole number"},
+        {R"("TestWell": {"winch": {"turns": -1}})", "expected a number of at least 0, found -1"},
+        {R"("TestWell": {"winch": {"speed": 0}})", "expected a number above 0, found 0"},
         {R"("TestWell": {"bucket": "Nowhere"})", "expected the path of an object"},
         {R"("TestWell": {"neighbour": "Hole"}, "children": [{"name": "Hole"}])", "an object with a TestWell"},
         {R"("TestWell": {"water": "Missing"})", "expected the path of a TestWater in assets/"},
@@ -129,7 +131,8 @@ TEST_F(ContentTest, RemoteRecordsAreLenientAboutNamesButNotAboutShapes) {
     EXPECT_EQ(ToJson(*winch).Dump(), R"({"turns":2147483647,"speed":1,"labels":["a\"b"]})");
     EXPECT_FALSE(ParseRecord<Winch>("", "key"));
     EXPECT_FALSE(ParseRecord<Winch>("null", "key"));
-    for (const std::string& text : {std::string("{"), std::string(R"({"turns": []})"), std::string(100'000, '[')}) {
+    for (const std::string& text : {std::string("{"), std::string(R"({"turns": []})"), std::string(R"({"turns": -2})"),
+                                    std::string(100'000, '[')}) {
         EXPECT_THROW(ParseRecord<Winch>(text, "key"), ContentError);
     }
 }
