@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/visuals/panel_hider_track.h"
 #include "foundation/visuals/sequence_markers.h"
 #include "interface/panels/panel_hider.h"
 #include "support/game/game_test.h"
@@ -35,6 +36,36 @@ TEST_F(SmallVisualsTest, ASequenceJumpsToItsMarkersAndHidesAPanelUntilEveryClipH
     Destroy(player);
     Step();
     EXPECT_FALSE(panel->HasHideTokens());
+}
+
+TEST_F(SmallVisualsTest, ATrackBoundToAnotherPanelShowsTheOldOneAgain) {
+    LoadScene("SmallVisuals");
+    const auto player = FindComponent<SequencePlayer>();
+    const auto first = player->GetComponent<PanelHider>();
+    const auto second = Spawn<PanelHider>(R"({"CanvasGroup": {}, "PanelHider": {}})");
+    auto& track = dynamic_cast<PanelHiderTrack&>(*player->Tracks().front());  // Its first clip plays up to 2 s.
+    player->Play();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(first->HasHideTokens());
+
+    track.SetPanel(second);
+    Step();
+    EXPECT_FALSE(first->HasHideTokens());
+    EXPECT_TRUE(second->HasHideTokens());
+    track.SetPanel(nullptr);
+    Step();
+    EXPECT_FALSE(second->HasHideTokens());
+    track.SetPanel(second);
+    Step();
+    EXPECT_TRUE(second->HasHideTokens());
+    player->Pause();
+    EXPECT_FALSE(second->HasHideTokens());
+    player->Play();
+    EXPECT_TRUE(second->HasHideTokens());
+
+    StepSeconds(1.5f);
+    EXPECT_FALSE(second->HasHideTokens());
+    EXPECT_TRUE(first->HasHideTokens()) << "by the other track, up to 4 s";
 }
 
 TEST_F(SmallVisualsTest, CombinedModelsStayWhereTheyWere) {

@@ -27,6 +27,8 @@ public:
     /// The events that it jumps over are not called.
     void SetTime(float seconds);
     const std::vector<std::unique_ptr<SequenceMarker>>& Markers() const { return markers; }
+    /// In authored order. A track may be bound to other objects while the sequence plays.
+    const std::vector<std::unique_ptr<SequenceTrack>>& Tracks() const { return tracks; }
 
 private:
     class Driver;

@@ -12,25 +12,33 @@ void PanelHiderAsset::Describe(Schema<PanelHiderAsset>& schema) {
     schema.Field("InstantShow", &PanelHiderAsset::InstantShow);
 }
 
+void PanelHiderAsset::ProcessFrame(Ref<PanelHider> bound) {
+    if (bound != panel) ShowAgain();
+    panel = bound;
+    if (panel) panel->Hide(this, InstantHide);
+}
+
+void PanelHiderAsset::ShowAgain() {
+    if (panel) panel->Show(this, InstantShow);
+}
+
 void PanelHiderTrack::Describe(Schema<PanelHiderTrack>& schema) {
     schema.Field("panel", &PanelHiderTrack::panel);
     schema.Field("clips", &PanelHiderTrack::clips).Required();
 }
 
 void PanelHiderTrack::Evaluate(float time) {
-    if (!panel) return;
-    for (const PanelHiderAsset& clip : clips) {
+    for (PanelHiderAsset& clip : clips) {
         if (clip.Contains(time)) {
-            panel->Hide(&clip, clip.InstantHide);
+            clip.ProcessFrame(panel);
         } else {
-            panel->Show(&clip, clip.InstantShow);
+            clip.ShowAgain();
         }
     }
 }
 
 void PanelHiderTrack::OnStop() {
-    if (!panel) return;
-    for (const PanelHiderAsset& clip : clips) panel->Show(&clip, clip.InstantShow);
+    for (PanelHiderAsset& clip : clips) clip.ShowAgain();
 }
 
 }  // namespace game
