@@ -1,9 +1,11 @@
 #include "engine/physics/collider.h"
+#include "engine/scene/bound_operation.h"
 #include "foundation/remote/parsed_remote_data.h"
 #include "interface/ads/interstitials_controller.h"
 #include "world/buildings/buildable_construction.h"
 #include "world/buildings/building.h"
 #include "world/patterns/parsed_remote_pattern_stages_data.h"
+#include "world/patterns/pattern_replacer.h"
 #include "world/patterns/things_pattern.h"
 #include "world/patterns/things_pattern_zone_builder.h"
 #include "world/world_test.h"
@@ -213,6 +215,16 @@ TEST_F(SiteTest, TheMainConstructionFitsItsBordersAndVolumesAroundTheNodes) {
     EXPECT_EQ(FindObjectsWithTag("Stand").size(), 4u + 2 * 7 + 2 * 9);
     EXPECT_THAT(FindObject("Fence")->GetComponent<Collider>()->WorldBounds().min, IsAt(Vec3(4.5f, -1.5f, -1.5f)));
     EXPECT_THAT(Site()->TriggerCollider()->WorldBounds().max, IsAt(Vec3(12.5f, 4.5f, 8.5f)));
+}
+
+using ReplacerTest = GameTest;
+
+TEST_F(ReplacerTest, CanBePlacedAndBoundButSwapsNothing) {
+    LoadScene("Replacer");
+    Step();
+    EXPECT_TRUE(SendOperation(*FindObject("Swap"), "Replace"));
+    EXPECT_THAT(FindObject("Shed")->Position(), IsAt(Vec3(3, 0, 0)));
+    EXPECT_FALSE(FindObject("Barn", Inactive::Include)->IsActive());
 }
 
 }  // namespace
