@@ -5,7 +5,10 @@
 #include "characters/upgrades/user_unit.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/content/asset_store.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object_builder.h"
 #include "foundation/game.h"
@@ -21,6 +24,7 @@
 #include "world/patterns/things_pattern.h"
 #include "world/patterns/things_pattern_zone_builder.h"
 #include "world/production/factories/factory_controller.h"
+#include "world/production/factories/factory_visual.h"
 #include "world/things/thing_config.h"
 
 namespace game {
@@ -125,6 +129,27 @@ TEST_F(ContentCheck, EveryTypeThatContentMayNameIsUsed) {
         if (!used.contains(type->name)) unused.push_back(type->name);
     }
     EXPECT_TRUE(unused.empty()) << fmt::format("{}", fmt::join(unused, ", "));
+}
+
+TEST_F(ContentCheck, EveryFactoryLooksBoostedOnceItIs) {
+    PlayScene("{}");
+    int factories = 0;
+    for (const std::string& path : PathsIn("assets")) {
+        const auto* config = dynamic_cast<const FactoryConfig*>(Assets::Load<Asset>(path));
+        if (!config) continue;
+        SCOPED_TRACE(path);
+        ++factories;
+        ASSERT_TRUE(config->VisualEnchantedMaterial);
+        const auto visual = Instantiate<FactoryVisual>(config->VisualTemplate);
+        ASSERT_TRUE(visual && visual->EnchantedFX);
+        EXPECT_FALSE(visual->EnchantedFX->IsEmissionEnabled());
+
+        visual->SetEnchantedMaterial(config->VisualEnchantedMaterial);
+        const Material* shown = visual->GetComponent<MeshRenderer>()->Material();
+        EXPECT_EQ(shown ? shown->Name() : "none", config->VisualEnchantedMaterial->Name());
+        EXPECT_TRUE(visual->EnchantedFX->IsEmissionEnabled());
+    }
+    EXPECT_GT(factories, 0);
 }
 
 TEST_F(ContentCheck, EveryBuildingLevelSavesUnambiguouslyAndYieldsWhatItsSitesNeed) {

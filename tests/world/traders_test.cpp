@@ -3,6 +3,9 @@
 #include "characters/movement/player_movement.h"
 #include "characters/upgrades/character_upgrades_controller.h"
 #include "characters/upgrades/user_unit.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "foundation/game.h"
 #include "foundation/levels/in_game_controller_base.h"
 #include "foundation/player/player_money_controller.h"
@@ -16,6 +19,7 @@
 #include "world/merchants/trash_merchant_controller.h"
 #include "world/mining/mining_unit.h"
 #include "world/production/factories/factory_controller.h"
+#include "world/production/factories/factory_visual.h"
 #include "world/production/farms/farm_controller.h"
 #include "world/production/resources_generator.h"
 #include "world/things/back_pack_controller.h"
@@ -97,20 +101,34 @@ TEST_F(MeadowTest, AFactoryBoostLastsOverARestartButNotOverTheLevel) {
     Play();
     Build("Sawmill");
     const auto cycle = [] { return PartOf<FactoryController>("Sawmill")->CalculateProductionTime(); };
+    // The boosted look: the model wears the factory's enchanted material, and the sparkles twinkle.
+    const auto looksBoosted = [] {
+        const auto visual = PartOf<FactoryVisual>("Sawmill");
+        const Material* worn = visual->GetComponent<MeshRenderer>()->Material();
+        const Material* enchanted = PartOf<FactoryController>("Sawmill")->Config()->VisualEnchantedMaterial;
+        const bool enchantedMaterial = worn && enchanted && worn->Name() == enchanted->Name();
+        EXPECT_EQ(visual->EnchantedFX && visual->EnchantedFX->IsEmissionEnabled(), enchantedMaterial);
+        return enchantedMaterial;
+    };
     const float usual = cycle();
+    EXPECT_FALSE(looksBoosted());
     StandAt(FindObject("Sawmill")->Position() + Vec3(0, 0, -3));
     StepSeconds(1);
     Press("OnPressReward");
     WatchAd();
     EXPECT_LT(cycle(), usual / 2);
+    EXPECT_TRUE(looksBoosted());
     Replay();
     EXPECT_LT(cycle(), usual / 2);
+    EXPECT_TRUE(looksBoosted());
 
     FindComponent<InGameControllerBase>()->FinishLevel();
     Replay();
     EXPECT_EQ(cycle(), usual);
+    EXPECT_FALSE(looksBoosted());
     CharacterAspectsController::OfPlayer()->AddAspect(AspectType::UpgradeSeveralFactories);
     EXPECT_LT(cycle(), usual / 2);
+    EXPECT_TRUE(looksBoosted());
 }
 
 TEST_F(MeadowTest, TheFarmersAndFactoriesAspectsWorkOverARestartUntilTheLevelIsFinished) {

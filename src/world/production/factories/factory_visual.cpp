@@ -30,12 +30,15 @@ REGISTER_TYPE(InOutFactoryVisualTexts);
 void FactoryVisual::Describe(Schema<FactoryVisual>& schema) {
     schema.Field("WorkFX", &FactoryVisual::WorkFX);
     schema.Field("GreatFX", &FactoryVisual::GreatFX);
+    schema.Field("EnchantedFX", &FactoryVisual::EnchantedFX);
     schema.Field("selfRenderer", &FactoryVisual::selfRenderer);
 }
 
 void FactoryVisual::SetEnchantedMaterial(const Material* material) {
+    if (!material) return;
+    if (EnchantedFX) EnchantedFX->SetEmissionEnabled(true);
     const Ref<MeshRenderer> renderer = FindRenderer();
-    if (!material || !renderer) return;
+    if (!renderer) return;
     const Texture* texture = renderer->Material() ? renderer->Material()->texture : nullptr;
     renderer->SetMaterialCopy(*material).texture = texture;
 }

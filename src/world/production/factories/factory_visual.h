@@ -16,11 +16,13 @@ class FactoryVisual : public Component {
 public:
     static void Describe(Schema<FactoryVisual>& schema);
 
-    /// Gives the model's first slot a copy of the material that keeps the slot's texture. Null does nothing.
+    /// Gives the model's first slot a copy of the material that keeps the slot's texture, and lets EnchantedFX emit.
+    /// Null does nothing.
     void SetEnchantedMaterial(const Material* material);
 
     Ref<ParticleSystem> WorkFX;
-    Ref<ParticleSystem> GreatFX;  ///< The livelier one, for factories that jump.
+    Ref<ParticleSystem> GreatFX;      ///< The livelier one, for factories that jump.
+    Ref<ParticleSystem> EnchantedFX;  ///< Authored without emission: it shows that the factory is boosted.
 
 private:
     Ref<MeshRenderer> FindRenderer() const;
