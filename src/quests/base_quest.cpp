@@ -55,6 +55,11 @@ void BaseQuest::MarkAsRewardTaken(bool notify) {
     if (notify) OnRewardTaken.Invoke(*this);
 }
 
+void BaseQuest::MarkAsRewardPaid() {
+    isRewardToShow = true;
+    MarkAsRewardTaken(true);
+}
+
 void BaseQuest::FinishDependentQuests(const BaseQuest* activeQuest) {
     completionReward = FinishParallelAndGetReward(0, activeQuest);
 }

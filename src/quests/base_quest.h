@@ -56,6 +56,12 @@ public:
     void SetCompletitionReward(int value) { completionReward = value; }
     bool IsRewardTaken() const { return isRewardTaken; }
     void MarkAsRewardTaken(bool notify);
+    /// Marks the reward taken, with notification, and keeps it for a row to show.
+    void MarkAsRewardPaid();
+    /// Whether it was paid in this run and no row has yet shown the gems flying.
+    bool HasRewardToShow() const { return isRewardToShow; }
+    /// The same, and from now on it has none.
+    bool TakeRewardToShow() { return std::exchange(isRewardToShow, false); }
     /// Whether it completed in the background and had a row of its own.
     bool IsAdditiveCompleted() const { return isAdditiveCompleted; }
     void MarkAsAdditiveCompleted() { isAdditiveCompleted = true; }
@@ -115,6 +121,7 @@ private:
     int completionReward = 0;
     bool isActive = false;
     bool isRewardTaken = false;
+    bool isRewardToShow = false;
     bool isAdditiveCompleted = false;
 };
 

@@ -2,8 +2,12 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/input/input.h"
+#include "engine/storage/prefs.h"
 #include "foundation/game.h"
+#include "foundation/player/player_money_controller.h"
 #include "foundation/utilities/action_extensions.h"
+#include "interface/currency/money_info_block.h"
+#include "interface/hud/game_ui_controller.h"
 #include "quests/companions/quests_anal_controller.h"
 #include "quests/companions/quests_buildings_lock_controller.h"
 #include "quests/companions/quests_save_load_controller.h"
@@ -65,6 +69,10 @@ Routine QuestsController::InitializeQuests() {
     saveLoadController->LoadRewardPrice();
     saveLoadController->LoadThisQuests();
     for (const Ref<BaseQuest>& quest : allQuests) Adopt(*quest);
+    // Stored as complete but not as paid: the last run ended in between.
+    for (const Ref<BaseQuest>& quest : allQuests) {
+        if (quest->IsCompleted()) PayReward(*quest);
+    }
 
     ActionExtensions::SafeInvoke(OnQuestChainsChanged);
     ActionExtensions::SafeInvoke(OnActiveQuestChanged);
@@ -83,8 +91,23 @@ void QuestsController::Adopt(BaseQuest& quest) {
 
 void QuestsController::HandleCompleted(BaseQuest& quest) {
     quest.FinishDependentQuests(ActiveQuest().Get());
+    PayReward(quest);
     OnQuestCompleted.Invoke(quest);
     MarkForSave();
+}
+
+// At once, and not when a row has shown it: the row may be hidden, or the level finished, before it gets there.
+void QuestsController::PayReward(BaseQuest& quest) {
+    if (quest.IsRewardTaken()) return;
+    const Prefs::Batch gemsAndRecord;
+    quest.MarkAsRewardPaid();
+    saveLoadController->SaveQuests();
+    // The counter climbs as the row's gems land.
+    const Ref<GameUIController> screen = GameUIController::Instance();
+    if (const Ref<MoneyInfoBlock> counter = screen ? screen->MoneyBlock() : nullptr;
+        counter && counter->IsActiveAndEnabled())
+        counter->IgnoreMoneyChange();
+    Game::PlayerMoneyController().AddMoney(quest.CompletionReward(), "quests", true);
 }
 
 // Or it would hold up the level: the construction takes nothing that only later quests ask for.
@@ -118,7 +141,8 @@ void QuestsController::GoToNextQuest() {
     do {
         StepCursor();
         quest = ActiveQuest();
-    } while (quest && (quest->IsRewardTaken() || quest->IsAdditiveCompleted() || quest->NeedSkipOnShow()));
+    } while (quest && ((quest->IsRewardTaken() && !quest->HasRewardToShow()) || quest->IsAdditiveCompleted() ||
+                       quest->NeedSkipOnShow()));
 
     if (quest) {
         quest->SetIsActive(true);

@@ -32,7 +32,7 @@ public:
     int GetActiveQuestIndex() const;
     /// Also before there are any.
     bool AllQuestsDone() const { return currentChainId >= std::ssize(questChains); }
-    /// Moves on to the next quest that is still to be paid.
+    /// Moves on to the next quest that is still to be paid, or whose paid gems are still to be shown.
     void GoToNextQuest();
 
     /// Where the active quest sends the player now, or the teleport on the way there: what the arrow shows in its
@@ -56,6 +56,8 @@ private:
     Routine InitializeQuests();
     void Adopt(BaseQuest& quest);
     void HandleCompleted(BaseQuest& quest);
+    /// Once: the gems go to the player, and the record that they went to the store, together.
+    void PayReward(BaseQuest& quest);
     void PassOver(BaseQuest& quest);
     void MarkForSave() { needSave = true; }
     Routine SaveChanges();

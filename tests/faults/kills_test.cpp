@@ -15,6 +15,7 @@
 #include "foundation/saves/saves_controller.h"
 #include "interface/ads/rewarded_tickets_controller.h"
 #include "interface/store/premium_controller.h"
+#include "quests/quests_controller.h"
 #include "quests/world_map/income/map_biom_income_controller.h"
 #include "services/local/sheet.h"
 #include "world/patterns/things_pattern.h"
@@ -263,6 +264,32 @@ TEST_P(Deals, AnEndgameLevelIsPaidLeftAndClearedAtOnce) {
         return progress + (stands ? ", the cake stands" : "");
     };
     ExpectAllOrNothing(fill, finish, observe, kFirstEndgameLevel);
+}
+
+TEST_P(Deals, AQuestIsNeverPaidTwiceOrLost) {
+    const auto awaitQuests = [](Life& life) {
+        while (!IsLevel(GameState::InGame) || !FindComponent<QuestsController>()->ActiveQuest())
+            life.Frame(Life::kFrameSeconds);
+    };
+    int index = -1;
+    const auto complete = [&index](Life& life) {
+        const Ref<BaseQuest> quest = FindComponent<QuestsController>()->ActiveQuest();
+        index = FindComponent<QuestsController>()->GetActiveQuestIndex();
+        quest->FinishImmideatelly();
+        while (!quest->IsRewardTaken()) life.Frame(Life::kFrameSeconds);
+        life.Wait(3.5f);  // the quests are stored every 3 s
+    };
+    // The gems that a start finds, and those that it has once the quest is done, whether it was done before or not.
+    const auto observe = [&](Life& life) {
+        life.WaitForLoad();
+        awaitQuests(life);
+        const int found = Money();
+        if (BaseQuest& quest = *FindComponent<QuestsController>()->AllQuests()[index]; !quest.IsCompleted())
+            quest.FinishImmideatelly();
+        life.Wait(3);
+        return fmt::format("{} gems, then {}", found, Money());
+    };
+    ExpectAllOrNothing(awaitQuests, complete, observe, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Round, Deals, Rounds(1, 1));

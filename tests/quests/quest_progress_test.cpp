@@ -2,7 +2,10 @@
 #include "engine/storage/prefs.h"
 #include "foundation/levels/in_game_controller.h"
 #include "foundation/player/player_money_controller.h"
+#include "interface/currency/money_info_block.h"
+#include "interface/hud/game_ui_controller.h"
 #include "quest_yard.h"
+#include "quests/hud/quests_panel.h"
 #include "world/buildings/buildable_construction.h"
 #include "world/buildings/building.h"
 #include "world/patterns/things_pattern.h"
@@ -36,6 +39,43 @@ TEST_F(QuestProgressTest, ARowPaysOnceAndMovesOnToAQuestThatCountsWhatIsCarried)
     StepSeconds(3);
     EXPECT_EQ(quests->GetActiveQuestIndex(), 3);
     EXPECT_EQ(Money() - before, 3 * kReward);
+}
+
+TEST_F(QuestProgressTest, AQuestPaysAsItCompletesWhileItsRowShowsTheGemsLanding) {
+    Enter();
+    const Ref<GameUIController> screen = GameUIController::Instance();
+    const Ref<MoneyInfoBlock> counter = screen->MoneyBlock();
+    const int before = Money();
+    Give(kWood, 8);
+    EXPECT_EQ(Money() - before, kReward);
+    EXPECT_EQ(counter->CurrentCount(), before);
+    ASSERT_TRUE(StepUntil([&] { return counter->CurrentCount() > before; }));
+    EXPECT_LT(counter->CurrentCount(), Money()) << "the first gem has landed, the others fly";
+    ASSERT_TRUE(StepUntil([&] { return counter->CurrentCount() == Money(); }));
+    AwaitQuest(1);
+
+    // As when the level finishes: the row goes before its bar has filled.
+    Finish(1);
+    screen->QuestsPanel()->Hide();
+    StepSeconds(2);
+    EXPECT_FALSE(screen->QuestsPanel()->Object().IsActive());
+    EXPECT_EQ(Money() - before, 2 * kReward);
+}
+
+TEST_F(QuestProgressTest, AQuestStoredAsDoneButNotAsPaidIsPaidOnce) {
+    Restart();
+    // 13 quests, the first at 8 and not paid.
+    Prefs::SetString("PP_qsaYard", "DQAIAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+    Enter();
+    AwaitQuest(1);
+    EXPECT_EQ(Money(), kReward);
+    StepSeconds(4);
+
+    Restart();
+    Enter();
+    StepSeconds(2);
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 1);
+    EXPECT_EQ(Money(), kReward);
 }
 
 TEST_F(QuestProgressTest, AQuestDoneAheadPaysForThoseBeneathItAndIsPassedOver) {

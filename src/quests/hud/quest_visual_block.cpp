@@ -9,7 +9,6 @@
 #include "foundation/haptics/smart_vibro_controller.h"
 #include "foundation/haptics/vibration_event_config.h"
 #include "foundation/localization/localize_keys.h"
-#include "foundation/player/player_money_controller.h"
 #include "foundation/sound/sound_event_receiver.h"
 #include "interface/currency/money_info_block.h"
 #include "interface/hud/game_ui_controller.h"
@@ -81,17 +80,14 @@ void QuestVisualBlock::MakeFinished(bool playGemsSound) {
     if (playGemsSound) Game::UiSoundEventReceiver().Play(rewardConfig);
     Game::SmartVibroController().Play(rewardVibroConfig);
     selfAnimator->SetTrigger("Finish");
-    if (!activeQuest->IsRewardTaken()) PayReward();
+    if (activeQuest->TakeRewardToShow()) ShowReward();
 }
 
-void QuestVisualBlock::PayReward() {
+void QuestVisualBlock::ShowReward() {
     if (!moneyBlock && GameUIController::Instance()) moneyBlock = GameUIController::Instance()->MoneyBlock();
-    const int reward = activeQuest->CompletionReward();
-    if (moneyBlock) moneyBlock->Show();
-    Game::PlayerMoneyController().AddMoney(reward, "quests", true);
-    activeQuest->MarkAsRewardTaken(true);
     if (!moneyBlock) return;
-
+    const int reward = activeQuest->CompletionReward();
+    moneyBlock->Show();
     const Vec3 icon = questImage->Object().Position();
     moneyBlock->SpawnMoneyAt(icon, std::min(reward, kMostFlyingGems), 1);
     moneyBlock->SpawnFlyingMoneyAt(icon, reward);

@@ -18,7 +18,7 @@ class ShowMeHowPanel;
 class SoundEventConfig;
 class VibrationEventConfig;
 
-/// One row of the quest panel. It pays the quest's reward as its finish animation starts.
+/// One row of the quest panel. As its finish animation starts, the gems that the quest has paid fly to the counter.
 class QuestVisualBlock : public Component {
 public:
     static void Describe(Schema<QuestVisualBlock>& schema);
@@ -48,7 +48,7 @@ private:
     void InvokeOnShowed();
     void InvokeFinishShow();
 
-    void PayReward();
+    void ShowReward();
 
     Ref<Animator> selfAnimator;
     Ref<Image> questImage;
