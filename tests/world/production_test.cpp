@@ -11,6 +11,9 @@ namespace {
 
 constexpr auto kFactory = R"({"template": "Buildings/Factory", "BuildableConstruction": {"builtByDefault": true},
                               "overrides": {"Built": {"FactoryController": {"factoryConfig": "Press"}}}})";
+constexpr auto kFarFactory = R"({"template": "Buildings/Factory", "position": [30, 0, 30],
+    "BuildableConstruction": {"builtByDefault": true},
+    "overrides": {"Built": {"FactoryController": {"factoryConfig": "Press"}}}})";
 
 /// The press makes a plank of two logs and a stone in two seconds, and stacks three of them.
 class FactoryTest : public WorldTest {
@@ -99,6 +102,42 @@ TEST_F(FactoryTest, OnlyABatchOfSeveralGetsALabel) {
     FindComponent<InOutFactoryVisualTexts>()->SetValues(1, 3);
     EXPECT_THAT(labels(), testing::ElementsAre("3x"));
 }
+
+/// The factory's boost, broken in one way: the factory then works on without it, after one error.
+struct BrokenBoost {
+    const char* name;
+    const char* file;
+    const char* text;  ///< Null for a file that is missing.
+    const char* reported;
+};
+
+class FactoryWithoutBoostTest : public FactoryTest, public testing::WithParamInterface<BrokenBoost> {
+protected:
+    void SetUp() override {
+        GetParam().text ? WriteContent(GetParam().file, GetParam().text) : RemoveContent(GetParam().file);
+        FactoryTest::SetUp();
+    }
+};
+
+TEST_P(FactoryWithoutBoostTest, WorksOnAfterOneError) {
+    Spawn(kFarFactory);
+    Step();
+    EXPECT_EQ(ExpectError(GetParam().reported), 1) << "for both factories";
+    Feed(2, 1);
+    StepSeconds(2.5f);
+    EXPECT_EQ(Factory().OutThingsCount(), 1);
+}
+
+constexpr auto kBoostConfig = "assets/Configs/AdvertisementModuleConfig.json";
+
+INSTANTIATE_TEST_SUITE_P(
+    , FactoryWithoutBoostTest,
+    testing::Values(BrokenBoost{"ConfigMissing", kBoostConfig, nullptr, "\"Configs/AdvertisementModuleConfig\""},
+                    BrokenBoost{"ConfigCutShort", kBoostConfig, R"({"type": "AdvertisementModuleConfig", "Produc)",
+                                "AdvertisementModuleConfig.json:1: syntax error"},
+                    BrokenBoost{"WidgetCutShort", "templates/UI/Widgets/FactoryUpgrade.json",
+                                R"({"name": "FactoryUpgrade", "UiR)", "FactoryUpgrade.json:1: syntax error"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class GeneratorTest : public WorldTest {
 protected:

@@ -12,11 +12,11 @@ namespace {
 
 constexpr float kBoostPerAd = 100;
 
-const AdvertisementModuleConfig* CommonConfig() {
-    const auto* config = Assets::Load<AdvertisementModuleConfig>("Configs/AdvertisementModuleConfig");
-    if (!config) throw std::runtime_error("a factory has no configuration for its boost");
-    return config;
-}
+/// Loaded once in a run, so that a broken one is reported once and not by every factory.
+struct CommonModuleConfig {
+    const AdvertisementModuleConfig* config =
+        Assets::Load<AdvertisementModuleConfig>("Configs/AdvertisementModuleConfig");
+};
 
 }  // namespace
 
@@ -34,9 +34,13 @@ void AdvertisementModuleConfig::Describe(Schema<AdvertisementModuleConfig>& sche
     schema.Field("UiTemplate", &Config::UiTemplate).Required();
 }
 
-AdvertesimentModule::AdvertesimentModule(const AdvertisementModuleConfig* ownConfig, Ref<SceneObject> target,
+const AdvertisementModuleConfig* AdvertesimentModule::CommonConfig() {
+    return PerRuntime<CommonModuleConfig>().config;
+}
+
+AdvertesimentModule::AdvertesimentModule(const AdvertisementModuleConfig& moduleConfig, Ref<SceneObject> target,
                                          SceneObject& middle, std::string key)
-    : config(ownConfig ? ownConfig : CommonConfig()), target(target), prefsName(std::move(key)) {
+    : config(&moduleConfig), target(target), prefsName(std::move(key)) {
     const float remoteTime = Orvane::gameConfig().factoryMaxProduction;
     productionTime = remoteTime > 0 ? remoteTime : config->ProductionTime;
     middleRect = OfferArea(middle.Position(), config->RemoteOffsetName, {config->XCenter, config->ZCenter},

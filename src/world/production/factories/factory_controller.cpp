@@ -118,7 +118,7 @@ void FactoryController::OnStart() {
 }
 
 void FactoryController::OnUpdate() {
-    advertisementModule->CustomUpdate(Time::Delta());
+    if (advertisementModule) advertisementModule->CustomUpdate(Time::Delta());
 }
 
 void FactoryController::OnDisable() {
@@ -336,11 +336,13 @@ void FactoryController::GiveOneOfEachTo(BackPackController& backPack) {
 
 // The boost.
 
+// Without a configuration for its boost, which has been reported, the factory works on at its own pace.
 void FactoryController::CreateBoost() {
+    const auto* config = advertisementModuleConfig ? advertisementModuleConfig : AdvertesimentModule::CommonConfig();
+    if (!config) return;
     const auto player = FindComponent<UserUnit>();
-    advertisementModule =
-        std::make_unique<AdvertesimentModule>(advertisementModuleConfig, player ? &player->Object() : nullptr, Object(),
-                                              "Fac" + factoryConfig->FactoryName.key);
+    advertisementModule = std::make_unique<AdvertesimentModule>(*config, player ? &player->Object() : nullptr, Object(),
+                                                                "Fac" + factoryConfig->FactoryName.key);
     advertisementModule->OnUsed.Subscribe(this, &FactoryController::OnAdverstiseUsed);
 }
 
@@ -348,6 +350,7 @@ void FactoryController::WatchBoosts() {
     if (const auto screen = GameUIController::Instance(); screen && screen->AdsBonusesPanel()) {
         screen->AdsBonusesPanel()->ActivateSeveralFactories();
     }
+    if (!advertisementModule) return;
     if (advertisementModule->BonusActive()) return OnAdverstiseUsed();
 
     const auto aspects = CharacterAspectsController::OfPlayer();
