@@ -103,6 +103,17 @@ TEST_F(FactoryTest, OnlyABatchOfSeveralGetsALabel) {
     EXPECT_THAT(labels(), testing::ElementsAre("3x"));
 }
 
+TEST_F(FactoryTest, ACycleOfNoTimeStillTakesAFrame) {
+    Feed(12, 4);
+    Factory().UpgradeFactorySpeed(0);
+    std::vector<float> times;
+    Factory().OnProduced.Subscribe(&Factory(), [&] { times.push_back(Time::Now()); });
+    StepSeconds(3);
+    ASSERT_EQ(times.size(), 3u) << "until the output is full";
+    EXPECT_LT(times[0], times[1]);
+    EXPECT_LT(times[1], times[2]);
+}
+
 /// The factory's boost, broken in one way: the factory then works on without it, after one error.
 struct BrokenBoost {
     const char* name;
@@ -132,11 +143,44 @@ constexpr auto kBoostConfig = "assets/Configs/AdvertisementModuleConfig.json";
 
 INSTANTIATE_TEST_SUITE_P(
     , FactoryWithoutBoostTest,
-    testing::Values(BrokenBoost{"ConfigMissing", kBoostConfig, nullptr, "\"Configs/AdvertisementModuleConfig\""},
-                    BrokenBoost{"ConfigCutShort", kBoostConfig, R"({"type": "AdvertisementModuleConfig", "Produc)",
-                                "AdvertisementModuleConfig.json:1: syntax error"},
-                    BrokenBoost{"WidgetCutShort", "templates/UI/Widgets/FactoryUpgrade.json",
-                                R"({"name": "FactoryUpgrade", "UiR)", "FactoryUpgrade.json:1: syntax error"}),
+    testing::Values(
+        BrokenBoost{"ConfigMissing", kBoostConfig, nullptr, "\"Configs/AdvertisementModuleConfig\""},
+        BrokenBoost{"ConfigCutShort", kBoostConfig, R"({"type": "AdvertisementModuleConfig", "Produc)",
+                    "AdvertisementModuleConfig.json:1: syntax error"},
+        BrokenBoost{
+            "BoostOfNoTime", kBoostConfig,
+            R"({"type": "AdvertisementModuleConfig", "ProductionTime": 0, "UiTemplate": "UI/Widgets/FactoryUpgrade"})",
+            "AdvertisementModuleConfig.json:1: expected a number above 0"},
+        BrokenBoost{"WidgetCutShort", "templates/UI/Widgets/FactoryUpgrade.json", R"({"name": "FactoryUpgrade", "UiR)",
+                    "FactoryUpgrade.json:1: syntax error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Numbers of a recipe that the game cannot mean: a count of 0 or less would let a batch take and give nothing for
+/// ever, within one frame.
+struct OddRecipe {
+    const char* name;
+    const char* fields;
+};
+
+class FactoryNumbersTest : public GameTest, public testing::WithParamInterface<OddRecipe> {};
+
+TEST_P(FactoryNumbersTest, AreAnErrorOfTheirPlace) {
+    WriteContent("assets/Odd.json", fmt::format("{{\"FactoryName\": \"FACTORY_SAWMILL\",\n{}}}", GetParam().fields));
+    EXPECT_FALSE(Assets::Load<FactoryConfig>("Odd"));
+    EXPECT_EQ(ExpectError("assets/Odd.json:2: expected a number"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FactoryNumbersTest,
+    testing::Values(
+        OddRecipe{"NoProductionDelay", R"("ProductionDelay": 0, "InInfos": [], "OutInfos": [])"},
+        OddRecipe{"NegativeProductionDelay", R"("ProductionDelay": -99999, "InInfos": [], "OutInfos": [])"},
+        OddRecipe{"NegativeExchangeDelay", R"("InOutDelay": -1, "InInfos": [], "OutInfos": [])"},
+        OddRecipe{"InputOfNone", R"("InInfos": [{"Thing": "Things/Block-Wood", "Count": 0}], "OutInfos": [])"},
+        OddRecipe{"OutputOfNone", R"("InInfos": [], "OutInfos": [{"Thing": "Things/Block-Stone", "Count": 0}])"},
+        OddRecipe{"NegativeCount", R"("InInfos": [{"Thing": "Things/Block-Wood", "Count": -99999}], "OutInfos": [])"},
+        OddRecipe{"PileOfNone",
+                  R"("InInfos": [], "OutInfos": [{"Thing": "Things/Block-Stone", "MaxThingsInStack": 0}])"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class GeneratorTest : public WorldTest {

@@ -24,13 +24,13 @@ REGISTER_TYPE(AdvertisementModuleConfig);
 
 void AdvertisementModuleConfig::Describe(Schema<AdvertisementModuleConfig>& schema) {
     using Config = AdvertisementModuleConfig;
-    schema.Field("ProductionTime", &Config::ProductionTime);
-    schema.Field("DistanceCheckDelay", &Config::DistanceCheckDelay);
+    schema.Field("ProductionTime", &Config::ProductionTime).Above(0);
+    schema.Field("DistanceCheckDelay", &Config::DistanceCheckDelay).AtLeast(0);
     schema.Field("RemoteOffsetName", &Config::RemoteOffsetName);
     schema.Field("XCenter", &Config::XCenter);
     schema.Field("ZCenter", &Config::ZCenter);
-    schema.Field("XSize", &Config::XSize);
-    schema.Field("ZSize", &Config::ZSize);
+    schema.Field("XSize", &Config::XSize).AtLeast(0);
+    schema.Field("ZSize", &Config::ZSize).AtLeast(0);
     schema.Field("UiTemplate", &Config::UiTemplate).Required();
 }
 

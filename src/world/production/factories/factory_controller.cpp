@@ -241,11 +241,12 @@ Routine FactoryController::Produce() {
             co_await RealSeconds(kPollInterval);
             continue;
         }
+        // A cycle lasts a frame at least, so that one of no time cannot hold the frame for ever.
         currentProgressTime = CalculateProductionTime();
-        while (currentProgressTime > 0) {
+        do {
             co_await NextFrame();
             currentProgressTime = std::max(currentProgressTime - Time::Delta(), 0.0f);
-        }
+        } while (currentProgressTime > 0);
         RunBatch();
         OnProduced.Invoke();
     }
