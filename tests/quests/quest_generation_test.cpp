@@ -66,8 +66,8 @@ TEST_F(QuestGenerationTest, ALaterLevelIsTerserAndCountsEachStageFromTheOneBefor
 }
 
 TEST_F(QuestGenerationTest, RecipesThatFormACycleEndEverySearch) {
-    Enter(Factory("Sawmill", Recipe(Input(kStair, 1), kPlank, 0), -20, true) + "," +
-          Factory("StairWorks", Recipe(Input(kPlank, 0), kStair, 1), 20, true));
+    Enter(Factory("Sawmill", Recipe(Input(kStair, 1), kPlank, 1), -20, true) + "," +
+          Factory("StairWorks", Recipe(Input(kPlank, 1), kStair, 1), 20, true));
     EXPECT_LT(quests->AllQuests().size(), 12u);
     EXPECT_FALSE(quests->AllQuests().back()->FindNextStep());
     EXPECT_TRUE(std::isfinite(Game::TimingCalculator().GetThingTiming(Item(kPlank)).TimePerItem));

@@ -11,6 +11,9 @@ namespace {
 
 constexpr auto kFactory = R"({"template": "Buildings/Factory", "BuildableConstruction": {"builtByDefault": true},
                               "overrides": {"Built": {"FactoryController": {"factoryConfig": "Press"}}}})";
+constexpr auto kFarFactory = R"({"template": "Buildings/Factory", "position": [30, 0, 30],
+    "BuildableConstruction": {"builtByDefault": true},
+    "overrides": {"Built": {"FactoryController": {"factoryConfig": "Press"}}}})";
 
 /// The press makes a plank of two logs and a stone in two seconds, and stacks three of them.
 class FactoryTest : public WorldTest {
@@ -99,6 +102,86 @@ TEST_F(FactoryTest, OnlyABatchOfSeveralGetsALabel) {
     FindComponent<InOutFactoryVisualTexts>()->SetValues(1, 3);
     EXPECT_THAT(labels(), testing::ElementsAre("3x"));
 }
+
+TEST_F(FactoryTest, ACycleOfNoTimeStillTakesAFrame) {
+    Feed(12, 4);
+    Factory().UpgradeFactorySpeed(0);
+    std::vector<float> times;
+    Factory().OnProduced.Subscribe(&Factory(), [&] { times.push_back(Time::Now()); });
+    StepSeconds(3);
+    ASSERT_EQ(times.size(), 3u) << "until the output is full";
+    EXPECT_LT(times[0], times[1]);
+    EXPECT_LT(times[1], times[2]);
+}
+
+/// The factory's boost, broken in one way: the factory then works on without it, after one error.
+struct BrokenBoost {
+    const char* name;
+    const char* file;
+    const char* text;  ///< Null for a file that is missing.
+    const char* reported;
+};
+
+class FactoryWithoutBoostTest : public FactoryTest, public testing::WithParamInterface<BrokenBoost> {
+protected:
+    void SetUp() override {
+        GetParam().text ? WriteContent(GetParam().file, GetParam().text) : RemoveContent(GetParam().file);
+        FactoryTest::SetUp();
+    }
+};
+
+TEST_P(FactoryWithoutBoostTest, WorksOnAfterOneError) {
+    Spawn(kFarFactory);
+    Step();
+    EXPECT_EQ(ExpectError(GetParam().reported), 1) << "for both factories";
+    Feed(2, 1);
+    StepSeconds(2.5f);
+    EXPECT_EQ(Factory().OutThingsCount(), 1);
+}
+
+constexpr auto kBoostConfig = "assets/Configs/AdvertisementModuleConfig.json";
+
+INSTANTIATE_TEST_SUITE_P(
+    , FactoryWithoutBoostTest,
+    testing::Values(
+        BrokenBoost{"ConfigMissing", kBoostConfig, nullptr, "\"Configs/AdvertisementModuleConfig\""},
+        BrokenBoost{"ConfigCutShort", kBoostConfig, R"({"type": "AdvertisementModuleConfig", "Produc)",
+                    "AdvertisementModuleConfig.json:1: syntax error"},
+        BrokenBoost{
+            "BoostOfNoTime", kBoostConfig,
+            R"({"type": "AdvertisementModuleConfig", "ProductionTime": 0, "UiTemplate": "UI/Widgets/FactoryUpgrade"})",
+            "AdvertisementModuleConfig.json:1: expected a number above 0"},
+        BrokenBoost{"WidgetCutShort", "templates/UI/Widgets/FactoryUpgrade.json", R"({"name": "FactoryUpgrade", "UiR)",
+                    "FactoryUpgrade.json:1: syntax error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Numbers of a recipe that the game cannot mean: a count of 0 or less would let a batch take and give nothing for
+/// ever, within one frame.
+struct OddRecipe {
+    const char* name;
+    const char* fields;
+};
+
+class FactoryNumbersTest : public GameTest, public testing::WithParamInterface<OddRecipe> {};
+
+TEST_P(FactoryNumbersTest, AreAnErrorOfTheirPlace) {
+    WriteContent("assets/Odd.json", fmt::format("{{\"FactoryName\": \"FACTORY_SAWMILL\",\n{}}}", GetParam().fields));
+    EXPECT_FALSE(Assets::Load<FactoryConfig>("Odd"));
+    EXPECT_EQ(ExpectError("assets/Odd.json:2: expected a number"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FactoryNumbersTest,
+    testing::Values(
+        OddRecipe{"NoProductionDelay", R"("ProductionDelay": 0, "InInfos": [], "OutInfos": [])"},
+        OddRecipe{"NegativeProductionDelay", R"("ProductionDelay": -99999, "InInfos": [], "OutInfos": [])"},
+        OddRecipe{"NegativeExchangeDelay", R"("InOutDelay": -1, "InInfos": [], "OutInfos": [])"},
+        OddRecipe{"InputOfNone", R"("InInfos": [{"Thing": "Things/Block-Wood", "Count": 0}], "OutInfos": [])"},
+        OddRecipe{"OutputOfNone", R"("InInfos": [], "OutInfos": [{"Thing": "Things/Block-Stone", "Count": 0}])"},
+        OddRecipe{"NegativeCount", R"("InInfos": [{"Thing": "Things/Block-Wood", "Count": -99999}], "OutInfos": [])"},
+        OddRecipe{"PileOfNone",
+                  R"("InInfos": [], "OutInfos": [{"Thing": "Things/Block-Stone", "MaxThingsInStack": 0}])"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class GeneratorTest : public WorldTest {
 protected:

@@ -33,7 +33,7 @@ void RuntimeTest::Boot() {
         if (level != LogLevel::Info) (level == LogLevel::Error ? errors : warnings).emplace_back(line);
     };
     runtime = std::make_unique<Runtime>(
-        RuntimeOptions{{folder / "content", TestContentFolder(), ShippedContentFolder()}, DataPath(), seed, collect});
+        RuntimeOptions{{folder / "content", TestContentFolder(), ShippedContent()}, DataPath(), seed, collect});
     OnBoot();
 }
 
@@ -99,6 +99,18 @@ void RuntimeTest::WriteContent(std::string_view relativePath, std::string_view t
     const std::filesystem::path file = folder / "content" / relativePath;
     create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
+}
+
+void RuntimeTest::RemoveContent(std::string_view relativePath) {
+    // The shipped folder is copied, once, to take a file away from.
+    const std::filesystem::path copy = folder / "shipped";
+    if (!exists(copy)) std::filesystem::copy(ShippedContentFolder(), copy, std::filesystem::copy_options::recursive);
+    if (!std::filesystem::remove(copy / relativePath)) throw std::invalid_argument("no such shipped file");
+}
+
+std::filesystem::path RuntimeTest::ShippedContent() const {
+    const std::filesystem::path copy = folder / "shipped";
+    return exists(copy) ? copy : ShippedContentFolder();
 }
 
 int RuntimeTest::ExpectError(std::string_view text) {

@@ -52,6 +52,8 @@ protected:
     void LoadScene(std::string name);
     /// Adds a content file, or hides a shipped one, such as "scenes/Yard.json". Files are read once in a run.
     void WriteContent(std::string_view relativePath, std::string_view text);
+    /// Takes a shipped content file away, as if it had never been written. Files are read once in a run.
+    void RemoveContent(std::string_view relativePath);
 
     /// Accepts the error-log lines so far that hold the text, fails if there is none, and returns their number.
     int ExpectError(std::string_view text);
@@ -65,6 +67,8 @@ protected:
     std::vector<std::string> warnings;
 
 private:
+    std::filesystem::path ShippedContent() const;
+
     std::filesystem::path folder;
     std::vector<std::string> errors;
     std::unique_ptr<Runtime> runtime;

@@ -12,11 +12,11 @@ namespace {
 
 constexpr float kBoostPerAd = 100;
 
-const AdvertisementModuleConfig* CommonConfig() {
-    const auto* config = Assets::Load<AdvertisementModuleConfig>("Configs/AdvertisementModuleConfig");
-    if (!config) throw std::runtime_error("a factory has no configuration for its boost");
-    return config;
-}
+/// Loaded once in a run, so that a broken one is reported once and not by every factory.
+struct CommonModuleConfig {
+    const AdvertisementModuleConfig* config =
+        Assets::Load<AdvertisementModuleConfig>("Configs/AdvertisementModuleConfig");
+};
 
 }  // namespace
 
@@ -24,19 +24,23 @@ REGISTER_TYPE(AdvertisementModuleConfig);
 
 void AdvertisementModuleConfig::Describe(Schema<AdvertisementModuleConfig>& schema) {
     using Config = AdvertisementModuleConfig;
-    schema.Field("ProductionTime", &Config::ProductionTime);
-    schema.Field("DistanceCheckDelay", &Config::DistanceCheckDelay);
+    schema.Field("ProductionTime", &Config::ProductionTime).Above(0);
+    schema.Field("DistanceCheckDelay", &Config::DistanceCheckDelay).AtLeast(0);
     schema.Field("RemoteOffsetName", &Config::RemoteOffsetName);
     schema.Field("XCenter", &Config::XCenter);
     schema.Field("ZCenter", &Config::ZCenter);
-    schema.Field("XSize", &Config::XSize);
-    schema.Field("ZSize", &Config::ZSize);
+    schema.Field("XSize", &Config::XSize).AtLeast(0);
+    schema.Field("ZSize", &Config::ZSize).AtLeast(0);
     schema.Field("UiTemplate", &Config::UiTemplate).Required();
 }
 
-AdvertesimentModule::AdvertesimentModule(const AdvertisementModuleConfig* ownConfig, Ref<SceneObject> target,
+const AdvertisementModuleConfig* AdvertesimentModule::CommonConfig() {
+    return PerRuntime<CommonModuleConfig>().config;
+}
+
+AdvertesimentModule::AdvertesimentModule(const AdvertisementModuleConfig& moduleConfig, Ref<SceneObject> target,
                                          SceneObject& middle, std::string key)
-    : config(ownConfig ? ownConfig : CommonConfig()), target(target), prefsName(std::move(key)) {
+    : config(&moduleConfig), target(target), prefsName(std::move(key)) {
     const float remoteTime = Orvane::gameConfig().factoryMaxProduction;
     productionTime = remoteTime > 0 ? remoteTime : config->ProductionTime;
     middleRect = OfferArea(middle.Position(), config->RemoteOffsetName, {config->XCenter, config->ZCenter},

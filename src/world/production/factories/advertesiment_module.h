@@ -25,8 +25,11 @@ public:
 /// A factory's rewarded boost: offered to a player who stands near, and once on, on until the level is finished.
 class AdvertesimentModule : public Trackable {
 public:
-    /// A null `config` means the game's common one. `target` is the player, and `middle` the factory.
-    AdvertesimentModule(const AdvertisementModuleConfig* config, Ref<SceneObject> target, SceneObject& middle,
+    /// That of a factory that has none of its own; null, after one error in the log, when it is missing or broken.
+    static const AdvertisementModuleConfig* CommonConfig();
+
+    /// `target` is the player, and `middle` the factory.
+    AdvertesimentModule(const AdvertisementModuleConfig& config, Ref<SceneObject> target, SceneObject& middle,
                         std::string prefsName);
 
     bool BonusActive() const { return timeToDeactivate > 0; }
@@ -46,7 +49,7 @@ private:
     void CreateWidget(SceneObject& middle);
     void OnChangeInGameState(GameState state);
 
-    const AdvertisementModuleConfig* config;
+    const AdvertisementModuleConfig* config;  ///< Never null.
     Ref<SceneObject> target;
     std::string prefsName;
     Rect middleRect;  ///< On the ground: its y is the world's z.

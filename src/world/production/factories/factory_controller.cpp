@@ -118,7 +118,7 @@ void FactoryController::OnStart() {
 }
 
 void FactoryController::OnUpdate() {
-    advertisementModule->CustomUpdate(Time::Delta());
+    if (advertisementModule) advertisementModule->CustomUpdate(Time::Delta());
 }
 
 void FactoryController::OnDisable() {
@@ -241,11 +241,12 @@ Routine FactoryController::Produce() {
             co_await RealSeconds(kPollInterval);
             continue;
         }
+        // A cycle lasts a frame at least, so that one of no time cannot hold the frame for ever.
         currentProgressTime = CalculateProductionTime();
-        while (currentProgressTime > 0) {
+        do {
             co_await NextFrame();
             currentProgressTime = std::max(currentProgressTime - Time::Delta(), 0.0f);
-        }
+        } while (currentProgressTime > 0);
         RunBatch();
         OnProduced.Invoke();
     }
@@ -336,11 +337,13 @@ void FactoryController::GiveOneOfEachTo(BackPackController& backPack) {
 
 // The boost.
 
+// Without a configuration for its boost, which has been reported, the factory works on at its own pace.
 void FactoryController::CreateBoost() {
+    const auto* config = advertisementModuleConfig ? advertisementModuleConfig : AdvertesimentModule::CommonConfig();
+    if (!config) return;
     const auto player = FindComponent<UserUnit>();
-    advertisementModule =
-        std::make_unique<AdvertesimentModule>(advertisementModuleConfig, player ? &player->Object() : nullptr, Object(),
-                                              "Fac" + factoryConfig->FactoryName.key);
+    advertisementModule = std::make_unique<AdvertesimentModule>(*config, player ? &player->Object() : nullptr, Object(),
+                                                                "Fac" + factoryConfig->FactoryName.key);
     advertisementModule->OnUsed.Subscribe(this, &FactoryController::OnAdverstiseUsed);
 }
 
@@ -348,6 +351,7 @@ void FactoryController::WatchBoosts() {
     if (const auto screen = GameUIController::Instance(); screen && screen->AdsBonusesPanel()) {
         screen->AdsBonusesPanel()->ActivateSeveralFactories();
     }
+    if (!advertisementModule) return;
     if (advertisementModule->BonusActive()) return OnAdverstiseUsed();
 
     const auto aspects = CharacterAspectsController::OfPlayer();

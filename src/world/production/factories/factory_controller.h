@@ -126,7 +126,7 @@ private:
     FactoryStation output;
     CarrierRoutines inThingsRoutines;
     CarrierRoutines outThingsRoutines;
-    std::unique_ptr<AdvertesimentModule> advertisementModule;
+    std::unique_ptr<AdvertesimentModule> advertisementModule;  ///< Null when the boost has no configuration.
     Ref<FactoryVisual> visual;
     Ref<FactoryProgressbar> progressbar;
     Ref<ThingsPositionManager> positionManager;
