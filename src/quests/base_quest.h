@@ -83,7 +83,7 @@ public:
     Event<BaseQuest&> OnChangeCurrentValue;
     Event<BaseQuest&> OnCompleted;
     Event<BaseQuest&> OnRewardTaken;
-    Event<BaseQuest&> OnOutOfReach;  ///< While it was listening, it has come to `NeedSkipOnShow`.
+    Event<BaseQuest&> OnOutOfReach;  ///< While it was listening, it has come to where it can never be completed.
 
 protected:
     BaseQuest(const BaseQuestConfig& config, const QuestGenerationData& data);

@@ -96,6 +96,14 @@ TEST_F(AspectsTest, GrantingAgainRestartsTheTimeWithoutAnEvent) {
     EXPECT_EQ(added, 1);
 }
 
+TEST_F(AspectsTest, RemoteToolsThatWouldMineNothingAreRefused) {
+    SetRemote("adsBonusData", R"({"eToolsData": {"use": true, "miningCoefficient": 0}})");
+    Play();
+    ExpectError("expected a number of at least 1");
+    aspects->AddAspect(AspectType::EnchantedTools);
+    EXPECT_GT(miner->MineMiltiplier(), 1) << "the shipped tools";
+}
+
 TEST_F(AspectsTest, InfiniteAspectsEndWithTheLevelUnlessTheyWereBought) {
     Play();
     aspects->AddAspect(AspectType::SeveralFarmers);

@@ -142,7 +142,7 @@ TEST_F(QuestProgressTest, ADamagedOrMismatchedRecordCountsAsNone) {
     EXPECT_LE(TakeErrors().size(), 1u);
 }
 
-TEST_F(QuestProgressTest, AnUpgradeThatCannotBeBoughtDoesNotHoldUpTheLevel) {
+TEST_F(QuestProgressTest, AnUpgradeOutOfReachIsPassedOverWhenItsTurnComesAndNotForSpendingLater) {
     WriteContent("assets/Quests/Upgrade.json", R"({"type": "UpgradeCharacteristicsQuestConfig",
         "upgrades": [{"LevelConfig": "Yard", "UpgradeType": "Backpack", "UpgradeLevel": 1}],
         "visualsInfo": [{"UpgradeType": "Backpack", "UpgradeDescription": "QUEST_BACKPACK"}]})");
@@ -159,9 +159,36 @@ TEST_F(QuestProgressTest, AnUpgradeThatCannotBeBoughtDoesNotHoldUpTheLevel) {
     Enter();
     CharacterUpgradesController& upgrades = Game::CharacterUpgradesController();
     ASSERT_TRUE(upgrades.UpgradeCharacteristics(UpgradeType::FarmCapacity, false));
-    EXPECT_EQ(quests->GetActiveQuestIndex(), 0);
     ASSERT_TRUE(upgrades.UpgradeCharacteristics(UpgradeType::Speed, true));
-    EXPECT_EQ(quests->GetActiveQuestIndex(), 1) << "the gems went on something else";
+    StepSeconds(3);
+    EXPECT_EQ(quests->GetActiveQuestIndex(), 0) << "the gems went on something else, and can be earned again";
+    Game::PlayerMoneyController().AddMoney(10, "test");
+    ASSERT_TRUE(upgrades.UpgradeCharacteristics(UpgradeType::Backpack, true));
+    AwaitQuest(1);
+    EXPECT_TRUE(quests->AllQuests()[0]->IsRewardTaken());
+}
+
+TEST_F(QuestProgressTest, AnUpgradeThatCanRiseNoMoreDoesNotHoldUpTheLevel) {
+    // The remote table stops short of the level that the quest asks for.
+    WriteContent("assets/Quests/Upgrade.json", R"({"type": "UpgradeCharacteristicsQuestConfig",
+        "upgrades": [{"LevelConfig": "Yard", "UpgradeType": "Backpack", "UpgradeLevel": 2}],
+        "visualsInfo": [{"UpgradeType": "Backpack", "UpgradeDescription": "QUEST_BACKPACK"}]})");
+    SetRemote("upgradesRemoteData", R"({"useRemoteUpgrades": true,
+        "upgradesInfo": [{"name": "Backpack", "Levels": [{"Value": 0}, {"Value": 9, "Cost": 60}]}]})");
+    StartServices();
+    Game::PlayerMoneyController().AddMoney(100, "test");
+    Enter();
+    ASSERT_EQ(quests->GetActiveQuestIndex(), 0);
+    ASSERT_TRUE(Game::CharacterUpgradesController().UpgradeCharacteristics(UpgradeType::Backpack, true));
+    StepSeconds(3);
+    const Ref<BaseQuest> upgrade = quests->AllQuests()[0];
+    EXPECT_FALSE(upgrade->IsCompleted());
+    ASSERT_NE(quests->ActiveQuest(), upgrade) << "the construction would take nothing of the later stages";
+    while (const Ref<BaseQuest> quest = quests->ActiveQuest()) {
+        quest->FinishImmideatelly();
+        ASSERT_TRUE(StepUntil([&] { return quests->ActiveQuest() != quest; }));
+    }
+    EXPECT_TRUE(quests->AllQuestsDone());
 }
 
 TEST_F(QuestProgressTest, ASupplyQuestEndsWhenTheSiteTakesNoMoreOfItsItem) {

@@ -205,6 +205,19 @@ TEST_F(MeadowTest, ALineThatCouldNeverBeShortOfFullIsRefused) {
     EXPECT_EQ(FindComponent<TrashMerchantController>()->FullLineValue(), 100);
 }
 
+TEST_F(MeadowTest, ARecyclerThatWouldTakeMoneyForALineIsRefused) {
+    SetRemote("trashInfo", R"({"fullLineValue": 7, "rewardGemsCount": -3})");
+    Play();
+    ExpectError("expected a number of at least 0");
+    Game::PlayerMoneyController().AddMoney(100, "test");
+    const int before = Money();
+    backPack->AddDebugThing(wood, 10);
+    StandAt(FindComponent<TrashMerchantController>()->Object().Position());
+    StepSeconds(2);
+    EXPECT_EQ(FindComponent<TrashMerchantController>()->FullLineValue(), 100) << "the record stays as it was";
+    EXPECT_GE(Money(), before);
+}
+
 TEST_F(MeadowTest, TheTrashCanTakesOnlyFromAPlayerWhoStandsStillAndPaysNothing) {
     Play();
     backPack->AddDebugThing(wood, 27);

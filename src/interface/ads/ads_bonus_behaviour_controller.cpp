@@ -8,7 +8,7 @@ void EnchantedToolsRemoteData::Describe(Schema<EnchantedToolsRemoteData>& schema
     schema.Field("use", &EnchantedToolsRemoteData::use);
     schema.Field("infinite", &EnchantedToolsRemoteData::infinite);
     schema.Field("duration", &EnchantedToolsRemoteData::duration);
-    schema.Field("miningCoefficient", &EnchantedToolsRemoteData::miningCoefficient);
+    schema.Field("miningCoefficient", &EnchantedToolsRemoteData::miningCoefficient).AtLeast(1);
 }
 
 void AdsBonusRemoteData::Describe(Schema<AdsBonusRemoteData>& schema) {

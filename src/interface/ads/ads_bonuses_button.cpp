@@ -3,6 +3,8 @@
 #include "characters/aspects/base_aspect.h"
 #include "characters/aspects/character_aspects_controller.h"
 #include "engine/ui/label.h"
+#include "foundation/game.h"
+#include "interface/ads/interstitials_controller.h"
 #include "interface/ads/rewarded_controller.h"
 #include "interface/ads/rewarded_request.h"
 #include "interface/sdk/orvane.h"
@@ -37,7 +39,10 @@ void AdsBonusesButton::Initialize(CharacterAspectsController& controller) {
 
 void AdsBonusesButton::ShowAds() {
     if (activeAspect && !activeAspect->IsFinished()) return;
-    const auto grant = [this] { aspectsController->AddAspect(aspectType, true, false); };
+    const auto grant = [this] {
+        aspectsController->AddAspect(aspectType, true, false);
+        Game::InterstitialsController().UpdateNextInterstitialTime();
+    };
     RequestRewarded(RewardedController::AspectTypeToReward(aspectType), {this, grant});
 }
 

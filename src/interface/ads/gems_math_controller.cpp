@@ -7,8 +7,8 @@ namespace game {
 
 void LevelMathRemoteData::Describe(Schema<LevelMathRemoteData>& schema) {
     schema.Field("name", &LevelMathRemoteData::name);
-    schema.Field("completionReward", &LevelMathRemoteData::completionReward);
-    schema.Field("questsReward", &LevelMathRemoteData::questsReward);
+    schema.Field("completionReward", &LevelMathRemoteData::completionReward).AtLeast(0);
+    schema.Field("questsReward", &LevelMathRemoteData::questsReward).AtLeast(0);
 }
 
 void GemsMathRemoteData::Describe(Schema<GemsMathRemoteData>& schema) {

@@ -35,10 +35,10 @@ void RewardedRemoteInfo::Describe(Schema<RewardedRemoteInfo>& schema) {
     schema.Field("UseBackpack", &RewardedRemoteInfo::UseBackpack);
     schema.Field("UsePig", &RewardedRemoteInfo::UsePig);
     schema.Field("UseGenerators", &RewardedRemoteInfo::UseGenerators);
-    schema.Field("RewardsMultiply", &RewardedRemoteInfo::RewardsMultiply);
+    schema.Field("RewardsMultiply", &RewardedRemoteInfo::RewardsMultiply).AtLeast(1);
     schema.Field("IgnoreLastChainBehaviour", &RewardedRemoteInfo::IgnoreLastChainBehaviour);
     schema.Field("UseUpgradeAds", &RewardedRemoteInfo::UseUpgradeAds);
-    schema.Field("AmountGemsForViewingAdsInBiomes", &RewardedRemoteInfo::AmountGemsForViewingAdsInBiomes);
+    schema.Field("AmountGemsForViewingAdsInBiomes", &RewardedRemoteInfo::AmountGemsForViewingAdsInBiomes).AtLeast(0);
 }
 
 RewardedController::RewardedController() {

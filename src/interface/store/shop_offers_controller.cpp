@@ -10,7 +10,7 @@ namespace game {
 
 void OfferRemoteInfo::Describe(Schema<OfferRemoteInfo>& schema) {
     schema.Field("name", &OfferRemoteInfo::name);
-    schema.Field("value", &OfferRemoteInfo::value);
+    schema.Field("value", &OfferRemoteInfo::value).AtLeast(0);
     schema.Field("noAds", &OfferRemoteInfo::noAds);
 }
 
@@ -19,9 +19,9 @@ void ShopOffersRemoteData::Describe(Schema<ShopOffersRemoteData>& schema) {
     schema.Field("InterstitialsToNoAdsOffer", &ShopOffersRemoteData::InterstitialsToNoAdsOffer);
     schema.Field("HoursOfOffer", &ShopOffersRemoteData::HoursOfOffer);
     schema.Field("PercentOfOffer", &ShopOffersRemoteData::PercentOfOffer);
-    schema.Field("TicketsOnNoAdsOffer", &ShopOffersRemoteData::TicketsOnNoAdsOffer);
+    schema.Field("TicketsOnNoAdsOffer", &ShopOffersRemoteData::TicketsOnNoAdsOffer).AtLeast(0);
     schema.Field("SecondsToAutoOffer", &ShopOffersRemoteData::SecondsToAutoOffer);
-    schema.Field("TicketsOnTicketsOffer", &ShopOffersRemoteData::TicketsOnTicketsOffer);
+    schema.Field("TicketsOnTicketsOffer", &ShopOffersRemoteData::TicketsOnTicketsOffer).AtLeast(0);
     schema.Field("AdsButtonPopTime", &ShopOffersRemoteData::AdsButtonPopTime);
     schema.Field("offers", &ShopOffersRemoteData::offers);
 }

@@ -36,6 +36,11 @@ bool UpgradeCharacteristicsQuest::NeedSkipOnShow() const {
     return !hasTrader || !Game::CharacterUpgradesController().AbleUpgradeCharacteristics(upgradeType, true);
 }
 
+bool UpgradeCharacteristicsQuest::CanRise() const {
+    const bool hasTrader = Orvane::gameConfig().disableUpgrades == 0;
+    return hasTrader && Game::CharacterUpgradesController().AbleUpgradeCharacteristics(upgradeType, false);
+}
+
 std::optional<CollectResourceQuestResult> UpgradeCharacteristicsQuest::GetQuestTarget() {
     const Ref<MerchantController> merchant = FindComponent<MerchantController>(Inactive::Include);
     if (!merchant) return std::nullopt;
@@ -50,7 +55,8 @@ std::optional<QuestStep> UpgradeCharacteristicsQuest::FindNextStep() {
 void UpgradeCharacteristicsQuest::StartListen() {
     Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(this, [this] {
         TryFinishImmediatelly();
-        if (!IsCompleted() && NeedSkipOnShow()) OnOutOfReach.Invoke(*this);
+        // Money spent elsewhere can be earned again, but a table that ends below the level asked for cannot grow.
+        if (!IsCompleted() && !CanRise()) OnOutOfReach.Invoke(*this);
     });
 }
 

@@ -29,6 +29,8 @@ public:
 private:
     void StartListen() override;
     void StopListen() override;
+    /// Whether the trader is there and the upgrade has a next level, whatever the player's money.
+    bool CanRise() const;
 
     const UpgradeCharacteristicsQuestConfig* questConfig;
     UpgradeType upgradeType;

@@ -31,7 +31,7 @@ REGISTER_TYPE(TrashMerchantController);
 
 void TrashRemoteData::Describe(Schema<TrashRemoteData>& schema) {
     schema.Field("fullLineValue", &TrashRemoteData::fullLineValue);
-    schema.Field("rewardGemsCount", &TrashRemoteData::rewardGemsCount);
+    schema.Field("rewardGemsCount", &TrashRemoteData::rewardGemsCount).AtLeast(0);
 }
 
 void TrashMerchantController::Describe(Schema<TrashMerchantController>& schema) {

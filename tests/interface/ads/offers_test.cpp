@@ -9,6 +9,7 @@
 #include "interface/ads/ads_bonuses_block_panel.h"
 #include "interface/ads/ads_bonuses_button.h"
 #include "interface/ads/ads_item_panel.h"
+#include "interface/ads/interstitials_controller.h"
 #include "interface/ads/rewarded_controller.h"
 #include "interface/ads/rewarded_tickets_controller.h"
 #include "interface/store/shop_offers_controller.h"
@@ -201,6 +202,41 @@ TEST_F(BoostsPanelTest, ButtonsCloseUpOverARunningAspectAndFoldAway) {
     StepSeconds(1);
     EXPECT_TRUE(FindButton("PigBoost"));
 }
+
+class BoostGateTest : public LevelTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    BoostGateTest() {
+        WriteContent("assets/Configs/InterstitialsConfig.json", R"({"InterstitialsInfo": {
+            "firstInterstitialAppear": 0, "nextInterstitialAppear": 20, "showOnLevelCompleted": true}})");
+    }
+
+    static bool InterstitialComes() {
+        Game::InterstitialsController().ShowInterstitial(InterstitialType::LevelCompleted);
+        return IsSheetOpen();
+    }
+};
+
+TEST_P(BoostGateTest, ABoostBoughtWithAnAdHoldsOffTheNextInterstitial) {
+    Enter();
+    const std::string_view button = GetParam();
+    if (button == "OnPressShowAds") {
+        const Ref<AdsItemPanel> window = FindComponent<AdsItemPanel>(Inactive::Include);
+        window->SetAdsInfo(Assets::Load<AspectConfig>("Aspects/RidingAnimal"), CharacterAspectsController::OfPlayer(),
+                           RewardType::PigMount);
+        window->Show();
+    }
+    Press(button);
+    WatchAd();
+    ASSERT_TRUE(Has(RidingAnimal));
+    StepSeconds(19);
+    EXPECT_FALSE(InterstitialComes());
+    StepSeconds(2);
+    EXPECT_TRUE(InterstitialComes());
+    WatchAd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bought, BoostGateTest, ::testing::Values("PigBoost", "OnPressShowAds"),
+                         [](const auto& each) { return std::string(each.param); });
 
 class CatchUpTest : public LevelTest {
 protected:

@@ -3,6 +3,8 @@
 #include "foundation/levels/level_info.h"
 #include "foundation/levels/levels_controller.h"
 #include "foundation/player/player_data.h"
+#include "interface/ads/gems_math_controller.h"
+#include "interface/ads/rewarded_controller.h"
 #include "interface/currency/money_info_block.h"
 #include "interface/finish/base_rewarded_finish_panel.h"
 #include "interface/finish/bridge_game_rewards_controller.h"
@@ -89,6 +91,38 @@ TEST_F(FinishPanelTest, PaysOnceAndMultipliesOnlyForAWatchedAd) {
     Restart();
     EXPECT_EQ(Game::BridgeGameRewardsController().ActiveRewardId(), 1);
 }
+
+/// A remote record with a reward or a multiplier that would take money away.
+class FinishRemoteTest : public ScreenTest,
+                         public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(FinishRemoteTest, NeverTakesMoneyAwayForAWatchedAd) {
+    SetRemote(GetParam().first, GetParam().second);
+    Play();
+    ExpectError("expected a number of at least");
+    const int reward = Game::LevelsController().Current()->CompletionReward;
+    screen->FinishPanel()->Show();
+    EXPECT_EQ(Money(), reward);
+    Press("MultiplyReward");
+    WatchAd();
+    StepSeconds(1);
+    EXPECT_EQ(Money(), 3 * reward) << "the record stays as it was";
+    EXPECT_EQ(Game::RewardedController().Info().AmountGemsForViewingAdsInBiomes,
+              RewardedRemoteInfo().AmountGemsForViewingAdsInBiomes);
+    EXPECT_EQ(Game::GemsMathController().GetQuestsTotalReward(*Game::LevelsController().Current()),
+              Game::LevelsController().Current()->QuestsSummaryReward);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Below, FinishRemoteTest,
+    ::testing::Values(std::pair{"rewardedInfo", R"({"RewardsMultiply": 0, "AmountGemsForViewingAdsInBiomes": [1]})"},
+                      std::pair{"rewardedInfo", R"({"RewardsMultiply": -2})"},
+                      std::pair{"rewardedInfo",
+                                R"({"AmountGemsForViewingAdsInBiomes": [150, -20], "RewardsMultiply": 1})"},
+                      std::pair{"gemsData", R"({"useMathOnFinish": true, "useMathOnQuests": true,
+                          "levels": [{"name": "Meadow1", "completionReward": -50, "questsReward": 10}]})"},
+                      std::pair{"gemsData", R"({"useMathOnQuests": true,
+                          "levels": [{"name": "Meadow1", "completionReward": 500, "questsReward": -1}]})"}));
 
 TEST_F(FinishPanelTest, TheNextLevelCannotBeAskedForAgainAfterTheRatingPopup) {
     Conditions().ratingAvailable = true;

@@ -148,6 +148,17 @@ TEST_F(StoreTest, ARemoteEntryOverridesTheAmountAndPremium) {
     EXPECT_EQ(Holdings::Now(), Holdings{.gems = 250});
 }
 
+TEST_F(StoreTest, ARemoteAmountBelowZeroIsLoggedAndThePurchaseGrantsTheShippedOne) {
+    SetRemote("offersInfo", R"({"offers": [{"name": "gems_large", "value": -250}], "TicketsOnNoAdsOffer": -5})");
+    EnterLevel();
+    ExpectError("expected a number of at least 0");
+    Buy("gems_large");
+    ConfirmPurchase();
+    Buy("no_ads");
+    ConfirmPurchase();
+    EXPECT_EQ(Holdings::Now(), (Holdings{.gems = 7500, .tickets = 15, .premium = true}));
+}
+
 TEST_F(StoreTest, EveryFailureReachesTheBuyerAndGrantsNothing) {
     Buy("gems_small");
     ExpectError("Can't Purchase when not initialized");
