@@ -263,7 +263,8 @@ TEST_P(Deals, AnEndgameLevelIsPaidLeftAndClearedAtOnce) {
         life.Wait(1.5f);
     };
     const auto observe = [](Life& life) {
-        const std::string progress = fmt::format("{} gems, level {}", Money(), LevelIndex());
+        const std::string progress = fmt::format("{} gems, level {}, reward step {}", Money(), LevelIndex(),
+                                                 Game::BridgeGameRewardsController().ActiveRewardId());
         life.WaitForLoad();
         const bool stands = Game::SavesController().GetSpecificData(SaveMask::kPatterns)->Patterns.contains("Cake");
         return progress + (stands ? ", the cake stands" : "");
