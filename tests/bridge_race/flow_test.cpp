@@ -5,8 +5,13 @@
 #include "engine/render/scene_look.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "foundation/player/player_data.h"
 #include "foundation/player/player_money_controller.h"
+#include "interface/currency/money_info_block.h"
+#include "interface/finish/base_rewarded_finish_panel.h"
+#include "interface/finish/bridge_game_rewards_controller.h"
+#include "interface/hud/game_ui_controller.h"
 #include "race_test.h"
 #include "world/things/thing.h"
 
@@ -131,6 +136,36 @@ TEST_F(RaceTest, TheFinishFillsThePodiumPaysAndLeadsOn) {
     Press("LoadNextLevel");
     WaitForLoad();
     EXPECT_EQ(Scenes::ActiveName(), "Canyon");
+}
+
+// Paid in the dark, as the level completes, and shown on the panel: no quit in the ceremony can part the two.
+TEST_F(RaceTest, TheRewardIsPaidAsTheRaceCompletesAndItsPanelShowsItLanding) {
+    StartStagedRace();
+    const int level = Game::PlayerData().CurrentLevelIndex();
+    const int money = Game::PlayerMoneyController().MoneyCount();
+    const int step = Game::BridgeGameRewardsController().ActiveRewardId();
+    const int reward = Game::BridgeGameRewardsController().GetActiveReward().RewardCount;
+    const MoneyInfoBlock& counter = *GameUIController::Instance()->MoneyBlock();
+    const BaseRewardedFinishPanel& panel = *GameUIController::Instance()->FinishPanel();
+    Stage("Yellow", PositionOf("Line") + kForward * 2.0f);
+    ASSERT_TRUE(StepUntil([&] { return Game::PlayerData().CurrentLevelIndex() == level + 1; }));
+    EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), money + reward);
+    EXPECT_EQ(Game::BridgeGameRewardsController().ActiveRewardId(), step + 1);
+    EXPECT_EQ(counter.CurrentCount(), money);
+    EXPECT_FALSE(panel.Object().IsActive());
+
+    ASSERT_TRUE(StepUntil([&] { return panel.Object().IsActive(); }));
+    EXPECT_EQ(panel.Object().FindNearest("Amount")->GetComponent<Label>()->Text(), fmt::format("+{}", reward));
+    ASSERT_TRUE(StepUntil([&] { return counter.CurrentCount() > money; }));
+    EXPECT_LT(counter.CurrentCount(), money + reward) << "the first coin has landed, the others fly";
+    ASSERT_TRUE(StepUntil([&] { return counter.CurrentCount() == money + reward; }));
+
+    Press("MultiplyReward");
+    WatchAd();
+    StepSeconds(3);
+    EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), money + 3 * reward);
+    EXPECT_EQ(counter.CurrentCount(), money + 3 * reward);
+    EXPECT_EQ(Game::BridgeGameRewardsController().ActiveRewardId(), step + 1);
 }
 
 TEST_F(RaceTest, TheCeremonyComesOutOfTheDarkAfterAPauseInItsFade) {

@@ -1,8 +1,11 @@
 #include <csignal>
 #include <deque>
 
+#include "bridge_race/screen/bridge_race_ui_controller.h"
 #include "characters/upgrades/character_upgrades_controller.h"
 #include "characters/upgrades/user_unit.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "faults/life.h"
@@ -14,6 +17,8 @@
 #include "foundation/player/player_money_controller.h"
 #include "foundation/saves/saves_controller.h"
 #include "interface/ads/rewarded_tickets_controller.h"
+#include "interface/finish/base_rewarded_finish_panel.h"
+#include "interface/finish/bridge_game_rewards_controller.h"
 #include "interface/store/premium_controller.h"
 #include "quests/quests_controller.h"
 #include "quests/world_map/income/map_biom_income_controller.h"
@@ -258,7 +263,8 @@ TEST_P(Deals, AnEndgameLevelIsPaidLeftAndClearedAtOnce) {
         life.Wait(1.5f);
     };
     const auto observe = [](Life& life) {
-        const std::string progress = fmt::format("{} gems, level {}", Money(), LevelIndex());
+        const std::string progress = fmt::format("{} gems, level {}, reward step {}", Money(), LevelIndex(),
+                                                 Game::BridgeGameRewardsController().ActiveRewardId());
         life.WaitForLoad();
         const bool stands = Game::SavesController().GetSpecificData(SaveMask::kPatterns)->Patterns.contains("Cake");
         return progress + (stands ? ", the cake stands" : "");
@@ -290,6 +296,29 @@ TEST_P(Deals, AQuestIsNeverPaidTwiceOrLost) {
         return fmt::format("{} gems, then {}", found, Money());
     };
     ExpectAllOrNothing(awaitQuests, complete, observe, 1);
+}
+
+TEST_P(Deals, ARaceIsNeverCompletedWithoutItsReward) {
+    constexpr int kFirstRace = 2;
+    // The race starts on a touch.
+    const auto start = [](Life& life) {
+        Input::PressFinger(0, Screen::Size() * 0.5f);
+        while (!IsLevel(GameState::InGame)) life.Frame(Life::kFrameSeconds);
+        Input::LiftFinger(0);
+        life.Wait(1);
+    };
+    // From the winner's arrival to the finish panel, through the ceremony on the podium.
+    const auto finish = [](Life& life) {
+        FindComponent<InGameControllerBase>()->FinishLevel();
+        const Ref<BaseRewardedFinishPanel> panel = FindComponent<BridgeRaceUIController>()->FinishPanel();
+        while (!panel->Object().IsActive()) life.Frame(Life::kFrameSeconds);
+        life.Wait(1.5f);
+    };
+    const auto observe = [](Life&) {
+        return fmt::format("{} gems, level {}, reward step {}", Money(), LevelIndex(),
+                           Game::BridgeGameRewardsController().ActiveRewardId());
+    };
+    ExpectAllOrNothing(start, finish, observe, kFirstRace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Round, Deals, Rounds(1, 1));

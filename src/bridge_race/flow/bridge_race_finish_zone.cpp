@@ -4,6 +4,7 @@
 #include "bridge_race/screen/bridge_race_ui_controller.h"
 #include "characters/upgrades/user_unit.h"
 #include "engine/physics/character_controller.h"
+#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/levels/levels_controller.h"
 #include "foundation/levels/loading_controller.h"
@@ -52,7 +53,13 @@ Routine BridgeRaceFinishZone::HoldCeremony() {
     Game::FadeUI().Show(nullptr, kFadeDelay, kFadeTime, true);
     co_await NextFrame();
     co_await EndOfFrame();
-    Game::LevelsController().CompleteCurrent();
+    const Ref<BridgeRaceUIController> screen = FindComponent<BridgeRaceUIController>();
+    {
+        // Together: a quit in the ceremony would otherwise find the level complete and its reward never paid.
+        const Prefs::Batch rewardAndCompletion;
+        if (screen) screen->FinishPanel()->PayActiveStep();
+        Game::LevelsController().CompleteCurrent();
+    }
     co_await RealSeconds(kDarkTime);
 
     Game::FadeUI().Hide(nullptr, kFadeDelay, kFadeTime);
@@ -61,9 +68,9 @@ Routine BridgeRaceFinishZone::HoldCeremony() {
     Game::UiSoundEventReceiver().Play(ceremonySound);
     co_await Seconds(kDelayToFinishPanel);
 
-    if (const auto screen = FindComponent<BridgeRaceUIController>()) {
+    if (screen) {
         screen->FinishPanel()->Show();
-        screen->FinishPanel()->SetReward();
+        screen->FinishPanel()->ShowPaidStep();
     }
 }
 

@@ -50,14 +50,27 @@ void BaseRewardedFinishPanel::Activate() {
 }
 
 void BaseRewardedFinishPanel::SetReward() {
+    PayActiveStep();
+    ShowPaidStep();
+}
+
+void BaseRewardedFinishPanel::PayActiveStep() {
     const BridgeGameRewardsInfo step = Game::BridgeGameRewardsController().GetActiveReward();
+    paidVisualObject = nullptr;
     if (step.RewardCount > 0) {
         moneyCountOnVictory = step.RewardCount;
-        if (step.VisualObject) UnlockableCameraBlock::Instance()->PutUnlockableObject(step.VisualObject);
+        paidVisualObject = step.VisualObject;
         const auto aspects = FindComponent<CharacterAspectsController>();
         if (step.AddAspect && aspects) aspects->AddAspect(step.RewardedAspect, true, false);
     }
+    if (const Ref<MoneyInfoBlock> counter = FindMoneyInfoBlock(); counter && counter->IsActiveAndEnabled())
+        counter->IgnoreMoneyChange();
     PayReward();
+}
+
+void BaseRewardedFinishPanel::ShowPaidStep() {
+    if (paidVisualObject) UnlockableCameraBlock::Instance()->PutUnlockableObject(paidVisualObject);
+    ShowReward();
 }
 
 void BaseRewardedFinishPanel::MultiplyReward() {
@@ -80,8 +93,7 @@ void BaseRewardedFinishPanel::ShowProceed() {
 }
 
 void BaseRewardedFinishPanel::OnCreate() {
-    if (const auto screen = GameUIController::Instance(); screen && !moneyInfoBlock)
-        moneyInfoBlock = screen->MoneyBlock();
+    moneyInfoBlock = FindMoneyInfoBlock();
 }
 
 void BaseRewardedFinishPanel::OnRewardShowed() {
@@ -96,10 +108,19 @@ void BaseRewardedFinishPanel::OnRewardShowed() {
 }
 
 void BaseRewardedFinishPanel::PayReward() {
-    UpdateVictoryMoneyCount(moneyCountOnVictory);
     Game::PlayerMoneyController().AddMoney(moneyCountOnVictory, "finish");
     Game::BridgeGameRewardsController().IncreaseActiveRewardId();
+}
+
+void BaseRewardedFinishPanel::ShowReward() {
+    UpdateVictoryMoneyCount(moneyCountOnVictory);
     StartRoutine(LaunchCoinsLater(moneyCountOnVictory));
+}
+
+Ref<MoneyInfoBlock> BaseRewardedFinishPanel::FindMoneyInfoBlock() const {
+    if (moneyInfoBlock) return moneyInfoBlock;
+    const Ref<GameUIController> screen = GameUIController::Instance();
+    return screen ? screen->MoneyBlock() : nullptr;
 }
 
 void BaseRewardedFinishPanel::LaunchCoins(int amount) {

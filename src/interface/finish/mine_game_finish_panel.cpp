@@ -42,6 +42,7 @@ void MineGameFinishPanel::SetReward() {
     if (victoryVisualObject) UnlockableCameraBlock::Instance()->PutUnlockableObject(victoryVisualObject);
     if (moneyInfoBlock) moneyInfoBlock->IgnoreMoneyChange();
     PayReward();
+    ShowReward();
 }
 
 void MineGameFinishPanel::OnRewardShowed() {
