@@ -50,14 +50,13 @@ bool SceneLoader::Build() {
         return isBuilt;
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
-        job->status->isBroken = true;
         GiveUp();
         return false;
     }
 }
 
 void SceneLoader::GiveUp() {
-    if (job) *job->status = {.progress = 1, .isDone = true, .hasFailed = true, .isBroken = job->status->isBroken};
+    if (job) *job->status = {.progress = 1, .isDone = true, .hasFailed = true};
     job.reset();
 }
 

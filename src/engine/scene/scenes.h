@@ -10,10 +10,8 @@ namespace engine {
 struct SceneLoad {
     float progress = 0;  ///< 0 to 1.
     bool isDone = false;
-    /// The scene was missing or broken, or its load was given up for another: the old scene stays.
+    /// The scene was missing or broken: the error is in the log, and the old scene stays.
     bool hasFailed = false;
-    /// It failed since it was missing or broken, which the log has said.
-    bool isBroken = false;
 };
 
 /// One scene is active at a time. `content/scenes/<name>.json` is {"objects": [...]}, each as in `Template`.

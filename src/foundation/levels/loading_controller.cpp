@@ -1,7 +1,6 @@
 #include "foundation/levels/loading_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -82,17 +81,12 @@ Routine LoadingController::Reload() {
 }
 
 Routine LoadingController::ReplaceScene(std::string name) {
-    const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(name);
+    const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(std::move(name));
     while (!load->isDone && !load->hasFailed) {
         SetPercent(TruncateToInt(load->progress * 100));
         co_await NextFrame();
     }
     SetPercent(100);
-    // Broken content, which the log has named: with nothing to play behind the screen, the game stops.
-    if (load->isBroken) {
-        Log::Warning("The scene \"{}\" did not load, so the game stops", name);
-        Application::Quit();
-    }
 }
 
 void LoadingController::Show(Callback<> onShowed) {

@@ -1,4 +1,3 @@
-#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "foundation/levels/in_game_controller_base.h"
@@ -128,16 +127,6 @@ TEST_F(LevelSequenceTest, AnInterstitialComesBetweenLevelsButNotAtTheStartNorAft
     WatchAd();
     WaitForLoad();
     EXPECT_EQ(Scenes::ActiveName(), "Map");
-}
-
-TEST_F(LevelSequenceTest, ALevelWhoseSceneIsBrokenStopsTheGameAfterItsError) {
-    WriteContent("scenes/Other.json", R"({"objects": [{"InGameControllerBase": {"wrong": 1}}]})");
-    StartGame();
-    EXPECT_FALSE(Application::IsQuitting());
-    FinishAndLoadNext();
-    ASSERT_TRUE(StepUntil(Application::IsQuitting));
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("scenes/Other.json:1: expected a field of")));
-    EXPECT_EQ(Scenes::ActiveName(), "First");
 }
 
 TEST_F(LevelSequenceTest, ReloadingALevelRaisesNoEventsAndShowsNoBanner) {
