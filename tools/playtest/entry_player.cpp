@@ -101,6 +101,7 @@ bool PlayEntry(Session& session, const PlayOptions& options) {
     line.Set("gameSeconds", Json(std::round(attempt.gameSeconds * 10) / 10));
     line.Set("errors", Json(errors));
     line.Set("stateHash", Json(fmt::format("{:016x}", Session::StateHash())));
+    if (options.listReads) line.Set("reads", session.TakeReadFiles());
     if (!options.quiet) fmt::print("{}\n", line.Dump());
     std::fflush(stdout);
     return finished && errors == 0;

@@ -1,5 +1,6 @@
 #include "playtest/session.h"
 
+#include "engine/content/asset_store.h"
 #include "engine/core/screen.h"
 #include "foundation/game.h"
 #include "foundation/player/player_data.h"
@@ -52,6 +53,13 @@ void Session::FinishShots(float frameSeconds) {
     ShootDuePanel();
 }
 
+Json Session::TakeReadFiles() {
+    const std::vector<std::string>& files = PerRuntime<AssetStore>().ReadFiles();
+    Json list(Json::Kind::List);
+    for (; takenReads < files.size(); ++takenReads) list.Append(Json(files[takenReads]));
+    return list;
+}
+
 uint64_t Session::StateHash() {
     Hasher hasher;
     hasher.Add(Time::Frame());
@@ -65,6 +73,7 @@ void Session::OnLogLine(LogLevel level, std::string_view line) {
     constexpr int kMostErrorsShown = 50;
     if (level == LogLevel::Error) {
         ++errors;
+        if (std::ssize(errorLines) < kMostErrorsShown) errorLines.emplace_back(line);
         exceptions += line.find("Exception") != std::string_view::npos;
     }
     if (level != LogLevel::Info && errors <= kMostErrorsShown) Log::WriteToConsole(level, line);
