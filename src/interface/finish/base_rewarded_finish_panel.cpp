@@ -53,7 +53,7 @@ void BaseRewardedFinishPanel::SetReward() {
     const BridgeGameRewardsInfo step = Game::BridgeGameRewardsController().GetActiveReward();
     if (step.RewardCount > 0) {
         moneyCountOnVictory = step.RewardCount;
-        if (step.VisualObject) UnlockableCameraBlock::Instance()->PutUnlockableObject(step.VisualObject);
+        UnlockableCameraBlock::Show(step.VisualObject);
         const auto aspects = FindComponent<CharacterAspectsController>();
         if (step.AddAspect && aspects) aspects->AddAspect(step.RewardedAspect, true, false);
     }
