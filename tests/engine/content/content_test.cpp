@@ -129,6 +129,13 @@ TEST_F(ContentTest, BrokenContentGivesOneErrorWithItsPlaceAndLeavesTheOldScene) 
     ExpectError("templates/Loop.json:1: expected a template that does not contain itself");
 }
 
+TEST_F(ContentTest, ANumberBelowItsFieldsLowestIsToldWhereItIsWrittenNotWhereItIsUsed) {
+    WriteContent("templates/Well.json", "{\"TestWell\": {\n\"buckets\": 0}}");
+    WriteContent("templates/DeepWell.json", R"({"template": "Well", "name": "Deep"})");
+    EXPECT_FALSE(Instantiate("DeepWell"));
+    ExpectError("templates/Well.json:2: expected a number above 0, found 0");
+}
+
 TEST_F(ContentTest, RemoteRecordsAreLenientAboutNamesButNotAboutShapes) {
     const auto winch = ParseRecord<Winch>(R"({"turns": 1e30, "speed": null, "new": [1], "labels": ["a\"b"]})", "key");
     EXPECT_EQ(ToJson(*winch).Dump(), R"({"turns":2147483647,"speed":1,"labels":["a\"b"]})");
