@@ -73,7 +73,6 @@ void Session::OnLogLine(LogLevel level, std::string_view line) {
     constexpr int kMostErrorsShown = 50;
     if (level == LogLevel::Error) {
         ++errors;
-        if (std::ssize(errorLines) < kMostErrorsShown) errorLines.emplace_back(line);
         exceptions += line.find("Exception") != std::string_view::npos;
     }
     if (level != LogLevel::Info && errors <= kMostErrorsShown) Log::WriteToConsole(level, line);

@@ -29,8 +29,6 @@ public:
     }
     /// The number of all error-log lines.
     int LoggedErrors() const { return takenErrors + errors; }
-    /// The first error-log lines.
-    const std::vector<std::string>& ErrorLines() const { return errorLines; }
     /// The content files first read since the last call, as a list of paths.
     engine::Json TakeReadFiles();
     /// The number of exceptions that the engine has caught.
@@ -45,7 +43,6 @@ private:
     int takenErrors = 0;
     int exceptions = 0;
     size_t takenReads = 0;
-    std::vector<std::string> errorLines;
     engine::Runtime runtime;
     std::optional<Photographer> photographer;
 };
