@@ -11,7 +11,6 @@ void ApplyField(ComponentRecipe& component, const Json::Member& member) {
         return;
     }
     const FieldInfo* field = &RequireField(*component.type, member);
-    CheckMinimum(member.value, *field);
     std::erase_if(component.values, [&](const ComponentRecipe::Value& old) {
         return old.field == field && !(old.json->IsObject() && member.value.IsObject());
     });
