@@ -34,9 +34,10 @@ struct Options {
     float timeout = 30;
 };
 
-enum class Verdict { Clean, Crash, Hang, Unclear };
+/// `Unwinnable` plays on without an error, but the playtest cannot finish its level: a content fault that is no crash.
+enum class Verdict { Clean, Crash, Hang, Unclear, Unwinnable };
 
-constexpr const char* kVerdictNames[] = {"clean", "crash", "hang", "unclear"};
+constexpr const char* kVerdictNames[] = {"clean", "crash", "hang", "unclear", "unwinnable"};
 
 /// One broken copy of the content, and what became of the game on it.
 struct Run {
@@ -122,10 +123,16 @@ std::map<std::string, int> LearnReaders(const Options& options, const fs::path& 
 void Classify(Run& run, const Child& child, const fs::path& log) {
     const std::string output = ReadAll(log);
     std::istringstream lines(output);
-    bool isNamed = false, isStuck = false, hasStrayException = false;
+    bool isNamed = false, isStuck = false, hasStopped = false, hasStrayException = false;
+    float stuckAfter = 0;  ///< Game seconds.
     std::vector<std::string> errors;
     for (std::string line; std::getline(lines, line);) {
-        isStuck |= line.starts_with("Stuck in ");
+        hasStopped |= line.starts_with("The game stopped in ");
+        if (line.starts_with("Stuck in ")) {
+            isStuck = true;
+            const size_t after = line.find(" after ");
+            if (after != std::string::npos) stuckAfter = std::strtof(line.c_str() + after + 7, nullptr);
+        }
         const bool isError = line.starts_with("Error: ") || line.starts_with("error: ") ||
                              line.starts_with("playtest: ") || line.starts_with("synth: ");
         if (!isError) continue;
@@ -148,9 +155,12 @@ void Classify(Run& run, const Child& child, const fs::path& log) {
     } else if (child.status == 0) {
         run.verdict = Verdict::Clean;
         run.note = "played on";
+    } else if (errors.empty() && isStuck && stuckAfter > 0) {
+        run.verdict = Verdict::Unwinnable;
+        run.note = "plays on without an error, but the level is not won";
     } else if (errors.empty()) {
         run.verdict = isStuck ? Verdict::Hang : Verdict::Crash;
-        run.note = isStuck ? "stuck without an error" : "failed without an error";
+        run.note = isStuck ? "stuck without an error, and game time stands still" : "failed without an error";
     } else if (!isNamed || hasStrayException) {
         run.verdict = Verdict::Unclear;
         run.note = isNamed ? "an exception that does not name the file" : "no error names the file";
@@ -160,9 +170,14 @@ void Classify(Run& run, const Child& child, const fs::path& log) {
                     run.firstError = error.substr(0, 300);
             }
         }
+    } else if (isStuck && !hasStopped && stuckAfter <= 0) {
+        run.verdict = Verdict::Hang;
+        run.note = "a clear error, then game time stands still";
     } else {
         run.verdict = Verdict::Clean;
-        run.note = isStuck ? "a clear error, then stuck" : "a clear error";
+        run.note = hasStopped ? "a clear error, then the game stopped"
+                   : isStuck  ? "a clear error, then plays on, but the level is not won"
+                              : "a clear error";
     }
 }
 
@@ -272,17 +287,18 @@ int Sweep(const Options& options) {
         }
     }
 
-    int counts[4] = {};
+    int counts[std::size(kVerdictNames)] = {};
     std::map<std::string, int> notes;
     for (const Run& run : done) {
         ++counts[static_cast<int>(run.verdict)];
         ++notes[fmt::format("{}: {}", kVerdictNames[static_cast<int>(run.verdict)], run.note)];
     }
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
-    fmt::print("\n{} runs in {} s ({} mutations changed nothing): {} clean, {} crash, {} hang, {} unclear\n",
-               done.size(), seconds, skipped, counts[0], counts[1], counts[2], counts[3]);
+    fmt::print(
+        "\n{} runs in {} s ({} mutations changed nothing): {} clean, {} crash, {} hang, {} unclear, {} unwinnable\n",
+        done.size(), seconds, skipped, counts[0], counts[1], counts[2], counts[3], counts[4]);
     for (const auto& [note, count] : notes) fmt::print("  {:5} {}\n", count, note);
-    if (counts[1] + counts[2] + counts[3] > 0) {
+    if (done.size() > static_cast<size_t>(counts[0])) {
         fmt::print("The broken copies of those that are not clean, with their output, stay in {}\n",
                    options.scratch.string());
     }
