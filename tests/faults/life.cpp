@@ -18,8 +18,9 @@
 namespace faults {
 namespace {
 
-app::Options OptionsFor(const std::filesystem::path& dataFolder, uint64_t seed, std::optional<Json> remoteKeys) {
-    app::Options options{.contentFolder = ShippedContentFolder()};
+app::Options OptionsFor(const std::filesystem::path& dataFolder, uint64_t seed, std::optional<Json> remoteKeys,
+                        const std::filesystem::path& contentFolder) {
+    app::Options options{.contentFolder = contentFolder.empty() ? ShippedContentFolder() : contentFolder};
     options.dataFolder = dataFolder;
     options.seed = seed;
     options.boot.remoteConfig = std::move(remoteKeys);
@@ -29,8 +30,8 @@ app::Options OptionsFor(const std::filesystem::path& dataFolder, uint64_t seed, 
 }  // namespace
 
 Life::Life(const std::filesystem::path& dataFolder, std::optional<int> firstIndex, uint64_t seed,
-           std::optional<Json> remoteKeys)
-    : Session(OptionsFor(dataFolder, seed, std::move(remoteKeys)), firstIndex, {}), random(seed) {}
+           std::optional<Json> remoteKeys, const std::filesystem::path& contentFolder)
+    : Session(OptionsFor(dataFolder, seed, std::move(remoteKeys), contentFolder), firstIndex, {}), random(seed) {}
 
 Life::~Life() {
     EXPECT_EQ(Exceptions(), 0);

@@ -14,8 +14,10 @@ class Life : public playtest::Session {
 public:
     static constexpr float kFrameSeconds = 0.05f;
 
+    /// Plays the shipped content unless given another folder.
     explicit Life(const std::filesystem::path& dataFolder, std::optional<int> firstIndex = std::nullopt,
-                  uint64_t seed = 1, std::optional<Json> remoteKeys = std::nullopt);
+                  uint64_t seed = 1, std::optional<Json> remoteKeys = std::nullopt,
+                  const std::filesystem::path& contentFolder = {});
     ~Life() override;
 
     void Frame(float realSeconds) override;

@@ -2,6 +2,7 @@
 #include "engine/core/screen.h"
 #include "engine/scene/application.h"
 #include "engine/storage/data_folder.h"
+#include "foundation/levels/in_game_controller_base.h"
 #include "interface/sdk/orvane.h"
 #include "services/local/local_analytics.h"
 #include "support/game/game_test.h"
@@ -17,6 +18,15 @@ TEST_F(LocalServicesTest, ValuesFillTheirSlotsAndAreNotThemselvesSearched) {
     EXPECT_EQ(Orvane::getLocalizedString("SLOTS", 7, "{0}"), "{0} and 7, {2}{");
     EXPECT_EQ(Orvane::getLocalizedString("NO_SUCH_KEY"), "NO_SUCH_KEY");
     ExpectError("NO_SUCH_KEY");
+}
+
+TEST_F(LocalServicesTest, WithBrokenSettingsTheyServeOnTheirDefaults) {
+    WriteContent("assets/Configs/LocalServices.json", R"({"interstitialSeconds": )");
+    Restart();
+    StartGame();
+    EXPECT_TRUE(FindComponent<InGameControllerBase>());
+    EXPECT_GE(ExpectError("assets/Configs/LocalServices.json:1"), 1);
+    ExpectError("NoProductsAvailable");
 }
 
 TEST_F(LocalServicesTest, AnalyticsKeepsTheNewestWholeLinesAndStopsWithoutConsent) {

@@ -13,7 +13,9 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 /// Three columns in a row at z 0.5 and x 0.5, 1.5 and 2.5: stone on level 0 and wood on level 1.
 std::string BlockZone(std::string_view type, std::string_view fields = "") {
@@ -175,8 +177,9 @@ TEST_F(MiningTest, SpawnZonesLayTheirGrids) {
                 ElementsAre(Vec3(10, 0, 0), Vec3(12, 0, 0), Vec3(10, 0, 2)));
     EXPECT_THAT(pointsOf(R"({"SpawnZonePolygon": {"points": [[1, 1]]}})"), IsEmpty());
     ExpectError("You need to set polygon");
-    EXPECT_THAT(pointsOf(R"({"SpawnZonePolygon": {"offset": 0, "points": [[0, 0], [4, 0], [0, 4]]}})"), IsEmpty());
-    ExpectError("must be above 0");
+    EXPECT_THAT([&] { pointsOf(R"({"SpawnZonePolygon": {"offset": 0, "points": [[0, 0], [4, 0], [0, 4]]}})"); },
+                ThrowsMessage<ContentError>(HasSubstr(":1: ")))
+        << "the grid step is a content error that names its place";
 }
 
 TEST_F(MiningTest, ASpawnerReplacesAFelledTreeAwayFromThePlayer) {

@@ -212,6 +212,17 @@ TEST_F(GeneratorTest, LaysInWavesWhileAnotherBatchFitsAndServesTakersOnly) {
     EXPECT_EQ(Generator().Count(), 73);
 }
 
+TEST_F(GeneratorTest, WorksWithoutTheModelOfItsExampleItem) {
+    WriteContent("models/Things/Wood.json", "[");
+    Restart();
+    Play(kGenerator);
+    StandAt(kRight);
+    StepSeconds(2);
+    Generator().AddThings();
+    EXPECT_EQ(Generator().Count(), 9);
+    EXPECT_GE(ExpectError("models/Things/Wood.json:1"), 1);
+}
+
 TEST_F(GeneratorTest, FollowsTheRemotePriceTriggerAndSwitch) {
     SetRemote("abInfo", R"({"generatorsData": [{"levels": [0], "count": 120}],
                             "triggersInfos": [{"TriggerName": "Generator", "CenterX": 1, "SizeX": 8, "SizeZ": 9}]})");

@@ -301,6 +301,43 @@ TEST_F(MeadowTest, TheResellerComesForALongQuestSellsABatchAndLeaves) {
     EXPECT_TRUE(StepUntil([] { return !FindComponent<ResellerCreatureAI>(); }, 30));
 }
 
+TEST_F(MeadowTest, TheResellerSellsWithoutHisCarpetWhenItIsBroken) {
+    WriteContent("models/Props/Carpet.json", "[");
+    SetRemote(
+        "resellerData",
+        R"({"datas": [{"MinTimingToShow": 0, "FromLayer": 0, "MinAdsTiming": 9999, "MaxAdsTiming": 9999, "MaxStorageCount": 200}]})");
+    SetRemote("timingData", R"({"TimeOnFloor": 250})");
+    Restart();
+    Play();
+    const auto quests = FindComponent<QuestsController>();
+    const auto isLongQuest = [&] {
+        return static_cast<bool>(quests->ActiveQuest().As<PutResourcesOnMainBuildingQuest>());
+    };
+    for (int skipped = 0; !isLongQuest() && skipped < 20; ++skipped) {
+        quests->ActiveQuest()->FinishImmideatelly();
+        std::ignore = StepUntil(isLongQuest, 5);
+    }
+    const auto reseller = FindComponent<ResellerController>();
+    ASSERT_TRUE(StepUntil([&] { return reseller->AbleAddThings(); }, 30));
+    StandAt(FindComponent<ResellerCreatureAI>()->Object().Position() + Vec3(2, 0, -1));
+    StepSeconds(1);
+    Press("OnPressReward");
+    WatchAd();
+    StepSeconds(4);
+    EXPECT_GT(reseller->CountOfThings(quests->ActiveQuest()->ThingConfig()), 0);
+    EXPECT_GE(ExpectError("models/Props/Carpet.json:1"), 1);
+}
+
+TEST_F(MeadowTest, TheResellerAndTheGeneratorStayAwayWithoutTheirWidget) {
+    WriteContent("icons/ui/clock.svg", "<svg");
+    SetRemote("resellerData", R"({"datas": [{"MinTimingToShow": 0, "FromLayer": 0}]})");
+    Restart();
+    Play();
+    StandAt(FindComponent<ResourcesGenerator>()->Object().Position());
+    StepSeconds(30);
+    EXPECT_GE(ExpectError("icons/ui/clock.svg"), 2);
+}
+
 using ShippedResellerTest = LevelTest;
 
 TEST_F(ShippedResellerTest, ReachesHisSpotInEveryLevelFromTheThirdBiomeOnAndInNoneBefore) {

@@ -1,5 +1,6 @@
 #include "playtest/entry_player.h"
 
+#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "foundation/game.h"
 #include "foundation/levels/level_info.h"
@@ -42,6 +43,7 @@ public:
     /// Whether the entry was finished.
     bool Run() {
         while (Game::PlayerData().CurrentLevelIndex() == index) {
+            if (Application::IsQuitting()) return false;
             if (hasNewScene && !Game::LoadingController().IsShowed()) TakeOverScene();
             if (!AnswerPrompts(hands) && driver) driver->Play(hands);
             session.Frame(options.frameSeconds);
@@ -90,8 +92,11 @@ bool PlayEntry(Session& session, const PlayOptions& options) {
     const bool finished = attempt.Run();
     const int errors = session.TakeErrors();
     const LevelInfo& level = *Game::LevelsController().GetLevelInfo(attempt.index);
-    if (!finished)
+    if (Application::IsQuitting()) {
+        fmt::print(stderr, "The game stopped in {} after {:.0f} s\n", level.Name(), attempt.gameSeconds);
+    } else if (!finished) {
         fmt::print(stderr, "Stuck in {} after {:.0f} s: {}\n", level.Name(), attempt.gameSeconds, attempt.Situation());
+    }
 
     Json line(Json::Kind::Object);
     line.Set("index", Json(attempt.index));
@@ -101,6 +106,7 @@ bool PlayEntry(Session& session, const PlayOptions& options) {
     line.Set("gameSeconds", Json(std::round(attempt.gameSeconds * 10) / 10));
     line.Set("errors", Json(errors));
     line.Set("stateHash", Json(fmt::format("{:016x}", Session::StateHash())));
+    if (options.listReads) line.Set("reads", session.TakeReadFiles());
     if (!options.quiet) fmt::print("{}\n", line.Dump());
     std::fflush(stdout);
     return finished && errors == 0;

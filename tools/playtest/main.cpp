@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path shots;
     std::optional<float> monkeySeconds;
     bool verbose = false;
+    bool listReads = false;
 };
 
 /// The index that follows the endgame biome's first repeat.
@@ -33,7 +34,9 @@ int DefaultEndIndex() {
 }
 
 bool Run(const Options& options) {
-    const PlayOptions play{1.0f / static_cast<float>(options.fps), options.verbose};
+    const PlayOptions play{.frameSeconds = 1.0f / static_cast<float>(options.fps),
+                           .verbose = options.verbose,
+                           .listReads = options.listReads};
     Session session(options.game, options.from, options.shots);
     if (options.monkeySeconds) {
         Monkey monkey(session, play.frameSeconds, options.game.seed);
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
     cli.add_option("--monkey", options.monkeySeconds, "Send random input for so many game seconds instead")
         ->option_text("SECONDS");
     cli.add_flag("--verbose", options.verbose, "Say what the player is doing");
+    cli.add_flag("--reads", options.listReads, "List in each level's line the content files that it read first");
     app::AddGameOptions(cli, options.game);
     cli.footer("The seed is 1 unless given. Without --data-dir the game starts anew and keeps nothing.");
     try {

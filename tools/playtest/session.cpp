@@ -1,5 +1,6 @@
 #include "playtest/session.h"
 
+#include "engine/content/asset_store.h"
 #include "engine/core/screen.h"
 #include "foundation/game.h"
 #include "foundation/player/player_data.h"
@@ -50,6 +51,13 @@ void Session::FinishShots(float frameSeconds) {
     const float deadline = Time::RealNow() + kAfterTheEnd;
     while (photographer && Time::RealNow() < deadline) Frame(frameSeconds);
     ShootDuePanel();
+}
+
+Json Session::TakeReadFiles() {
+    const std::vector<std::string>& files = PerRuntime<AssetStore>().ReadFiles();
+    Json list(Json::Kind::List);
+    for (; takenReads < files.size(); ++takenReads) list.Append(Json(files[takenReads]));
+    return list;
 }
 
 uint64_t Session::StateHash() {

@@ -29,6 +29,8 @@ public:
     }
     /// The number of all error-log lines.
     int LoggedErrors() const { return takenErrors + errors; }
+    /// The content files first read since the last call, as a list of paths.
+    engine::Json TakeReadFiles();
     /// The number of exceptions that the engine has caught.
     int Exceptions() const { return exceptions; }
     /// Of every object's place and state, and of the player's progress.
@@ -40,6 +42,7 @@ private:
     int errors = 0;
     int takenErrors = 0;
     int exceptions = 0;
+    size_t takenReads = 0;
     engine::Runtime runtime;
     std::optional<Photographer> photographer;
 };

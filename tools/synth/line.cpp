@@ -44,6 +44,11 @@ void Line::Take(const std::string& key, float& value) {
     if (const auto text = Take(key)) value = ParseNumber(*text);
 }
 
+void Line::TakeAmount(const std::string& key, float& value) {
+    Take(key, value);
+    if (value < 0) throw std::runtime_error("'" + key + "' cannot be negative");
+}
+
 void Line::Take(const std::string& key, std::vector<float>& values) {
     const auto text = Take(key);
     if (!text) return;

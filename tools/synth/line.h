@@ -24,6 +24,8 @@ public:
 
     /// Removes an option into `value`, which stays as it is when the line has no such option.
     void Take(const std::string& key, float& value);
+    /// The same for seconds and other amounts that cannot be negative: throws for a value below 0.
+    void TakeAmount(const std::string& key, float& value);
     void Take(const std::string& key, std::vector<float>& values);
 
     /// Throws when an option is left that nobody took.

@@ -123,17 +123,18 @@ void RecipeReader::BeginRecipe(Line& line) {
 
 void RecipeReader::BeginEffect(Line& line) {
     BeginRecipe(line);
-    line.Take("loop", recipe->loopLength);
+    line.TakeAmount("loop", recipe->loopLength);
     line.Take("variants", variants);
 }
 
 void RecipeReader::BeginTune(Line& line) {
     BeginRecipe(line);
     score.emplace();
-    line.Take("tempo", score->tempo);
-    line.Take("beats", score->beats);
+    line.TakeAmount("tempo", score->tempo);
+    line.TakeAmount("beats", score->beats);
     line.Take("swing", score->swing);
     score->bars = static_cast<int>(ParseNumber(line.Take("bars").value_or("16")));
+    if (score->bars < 0) throw std::runtime_error("'bars' cannot be negative");
     recipe->stereo = true;
     recipe->loopLength = score->Seconds();
 }
@@ -142,9 +143,9 @@ void RecipeReader::ReadLayer(Line& line) {
     Track track = TakeTrack(line, 0);
     Note note{.length = kDefaultLayerLength};
     float every = 0;
-    line.Take("at", note.start);
-    line.Take("length", note.length);
-    line.Take("every", every);
+    line.TakeAmount("at", note.start);
+    line.TakeAmount("length", note.length);
+    line.TakeAmount("every", every);
     std::vector<std::string> pitches(line.Words().begin() + 1, line.Words().end());
     if (pitches.empty()) pitches = {"o"};
     for (const std::string& pitch : pitches) {
@@ -200,9 +201,9 @@ Instrument RecipeReader::TakeInstrument(Line& line, size_t word) const {
     line.Take("bandpass", instrument.bandpass);
     line.Take("resonance", instrument.resonance);
     line.Take("formants", instrument.formants);
-    line.Take("attack", instrument.attack);
-    line.Take("decay", instrument.decay);
-    line.Take("release", instrument.release);
+    line.TakeAmount("attack", instrument.attack);
+    line.TakeAmount("decay", instrument.decay);
+    line.TakeAmount("release", instrument.release);
     return instrument;
 }
 

@@ -35,7 +35,7 @@ void CharacterStepsController::OnStart() {
     if (!Game::AbController().RemoteData().useStepsFX || stepsSprites.empty()) return;
     const int biome = Game::LevelsController().GetActiveBiomIndex();
     stepParts = Instantiate<ParticleSystem>(stepTemplate, Object());
-    stepParts->SetSprite(stepsSprites[biome >= 0 && biome < std::ssize(stepsSprites) ? biome : 0]);
+    if (stepParts) stepParts->SetSprite(stepsSprites[biome >= 0 && biome < std::ssize(stepsSprites) ? biome : 0]);
 }
 
 void CharacterStepsController::PlayAt(float side) const {

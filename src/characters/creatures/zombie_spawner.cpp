@@ -59,12 +59,13 @@ void ZombieSpawner::Spawn() {
     lastZombieIndex = (lastZombieIndex + 1) % spawnedPositions.size();
 
     const auto spare = std::ranges::find_if_not(zombies, IsAbout);
-    ZombieController& zombie =
-        spare != zombies.end() ? **spare
-                               : *zombies.emplace_back(Instantiate<ZombieController>(zombieTemplate, position, Quat()));
-    zombie.Object().SetPosition(position);
-    zombie.SetHome();
-    if (std::exchange(isFirstZombie, false)) StartRoutine(ShowFirstZombie(zombie.Object()));
+    const Ref<ZombieController> zombie =
+        spare != zombies.end() ? *spare : Instantiate<ZombieController>(zombieTemplate, position, Quat());
+    if (!zombie) return;
+    if (spare == zombies.end()) zombies.push_back(zombie);
+    zombie->Object().SetPosition(position);
+    zombie->SetHome();
+    if (std::exchange(isFirstZombie, false)) StartRoutine(ShowFirstZombie(zombie->Object()));
 }
 
 Routine ZombieSpawner::ShowFirstZombie(Ref<SceneObject> zombie) {

@@ -114,7 +114,8 @@ std::vector<std::string> AssetStore::LoadedTypes() const {
     return {names.begin(), names.end()};
 }
 
-std::string AssetStore::ReadBytes(std::string_view relativePath) const {
+std::string AssetStore::ReadBytes(std::string_view relativePath) {
+    if (std::ranges::find(readFiles, relativePath) == readFiles.end()) readFiles.emplace_back(relativePath);
     std::optional<std::string> bytes = ReadFile(FindFile(relativePath));
     if (!bytes) throw ContentError(fmt::format("{}: the file is missing or cannot be read", relativePath));
     return std::move(*bytes);

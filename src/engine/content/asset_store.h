@@ -24,6 +24,8 @@ public:
 
     /// The names of the types of which an asset has been loaded.
     std::vector<std::string> LoadedTypes() const;
+    /// The content files that have been read, in the order of their first reading.
+    const std::vector<std::string>& ReadFiles() const { return readFiles; }
 
 private:
     /// Where an asset is written.
@@ -40,11 +42,12 @@ private:
 
     Source Locate(const Json& path, const TypeInfo& type);
     Entry& Load(const Source& source, const TypeInfo& type);
-    std::string ReadBytes(std::string_view relativePath) const;
+    std::string ReadBytes(std::string_view relativePath);
 
     std::vector<std::filesystem::path> folders;
     std::map<std::string, Json, std::less<>> documents;
     std::deque<Json> retained;
+    std::vector<std::string> readFiles;
     std::optional<std::map<std::string, std::string, std::less<>>> texts;
     /// By what was asked for, and by where it is written. Nothing depends on the order of either.
     std::map<std::pair<const TypeInfo*, std::string>, Entry*> requests;

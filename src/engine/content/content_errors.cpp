@@ -1,6 +1,18 @@
 #include "engine/content/content_errors.h"
 
 namespace engine {
+namespace {
+
+void CheckMinimum(const Json& value, const FieldInfo::Minimum& minimum) {
+    if (value.IsList()) {
+        for (const Json& item : value.Items()) CheckMinimum(item, minimum);
+    } else if (value.IsNumber() &&
+               (minimum.exclusive ? value.Number() <= minimum.bound : value.Number() < minimum.bound)) {
+        value.FailExpecting(fmt::format("a number {} {}", minimum.exclusive ? "above" : "of at least", minimum.bound));
+    }
+}
+
+}  // namespace
 
 const TypeInfo& RequireType(const Json& name) {
     const TypeInfo* type = TypeRegistry::Find(name.Text());
@@ -17,6 +29,10 @@ const FieldInfo& RequireField(const TypeInfo& type, const Json::Member& member) 
 
 void FailMissingField(const Json& at, const TypeInfo& type, const FieldInfo& field) {
     at.Fail(fmt::format("{} needs the field \"{}\"", type.name, field.name));
+}
+
+void CheckMinimum(const Json& value, const FieldInfo& field) {
+    if (field.minimum) CheckMinimum(value, *field.minimum);
 }
 
 void RethrowAt(std::string_view place) {

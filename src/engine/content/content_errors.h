@@ -12,6 +12,8 @@ const TypeInfo& RequireType(const Json& name);
 /// The field that a member names.
 const FieldInfo& RequireField(const TypeInfo& type, const Json::Member& member);
 [[noreturn]] void FailMissingField(const Json& at, const TypeInfo& type, const FieldInfo& field);
+/// Fails at a number of the value that is below the field's lowest, if it has one.
+void CheckMinimum(const Json& value, const FieldInfo& field);
 
 /// Throws the exception that is being handled on as a `ContentError`, giving it the place if it has none yet.
 [[noreturn]] void RethrowAt(std::string_view place);

@@ -6,25 +6,13 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-namespace {
-
-void CheckMinimum(const Json& json, const FieldInfo::Minimum& minimum) {
-    if (json.IsList()) {
-        for (const Json& item : json.Items()) CheckMinimum(item, minimum);
-    } else if (json.IsNumber() &&
-               (minimum.exclusive ? json.Number() <= minimum.bound : json.Number() < minimum.bound)) {
-        json.FailExpecting(fmt::format("a number {} {}", minimum.exclusive ? "above" : "of at least", minimum.bound));
-    }
-}
-
-}  // namespace
 
 void Reader::ReadFields(const Json& json, const TypeInfo& type, void* record) {
     for (const Json::Member& member : json.Members()) {
         const FieldInfo* field = type.FindField(member.key);
         if (mode == Mode::Lenient ? !field || member.value.IsNull() : !field && member.key == "type") continue;
         if (!field) field = &RequireField(type, member);
-        if (field->minimum) CheckMinimum(member.value, *field->minimum);
+        CheckMinimum(member.value, *field);
         field->value->read(*this, member.value, type.Address(record, *field));
     }
     if (mode == Mode::Lenient) return;

@@ -24,7 +24,7 @@ struct ParticleCommons {
 REGISTER_TYPE(ParticleSystem);
 
 void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
-    schema.Field("duration", &ParticleSystem::duration);
+    schema.Field("duration", &ParticleSystem::duration).Above(0);
     schema.Field("loop", &ParticleSystem::loop);
     schema.Field("playOnEnable", &ParticleSystem::playOnEnable);
     schema.Field("emission", &ParticleSystem::emission);
@@ -36,7 +36,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Field("colors", &ParticleSystem::colors);
     schema.Field("endColor", &ParticleSystem::endColor);
     schema.Field("glow", &ParticleSystem::glow);
-    schema.Field("lifetime", &ParticleSystem::lifetime);
+    schema.Field("lifetime", &ParticleSystem::lifetime).Above(0);
     schema.Field("speed", &ParticleSystem::speed);
     schema.Field("size", &ParticleSystem::size);
     schema.Field("spread", &ParticleSystem::spread);

@@ -69,8 +69,10 @@ void ObjectBuilder::Make(const Item& item) {
 void ObjectBuilder::ReadFields(const ComponentRecipe& recipe, Component& component) {
     Reader reader(Reader::Mode::Strict, component.object);
     void* address = dynamic_cast<void*>(&component);
-    for (const auto& [field, json] : recipe.values)
+    for (const auto& [field, json] : recipe.values) {
+        CheckMinimum(*json, *field);
         field->value->read(reader, *json, recipe.type->Address(address, *field));
+    }
 
     for (const TypeInfo* type = recipe.type; type; type = type->base) {
         for (const FieldInfo& field : type->fields) {

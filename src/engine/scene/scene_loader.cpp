@@ -50,7 +50,9 @@ bool SceneLoader::Build() {
         return isBuilt;
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
+        const std::string name = job->name;
         GiveUp();
+        Guarded("a listener of scene loads", [&] { OnFailed.Invoke(name); });
         return false;
     }
 }
@@ -78,6 +80,10 @@ bool Scenes::IsUnloading() {
 
 Event<const std::string&>& Scenes::OnLoaded() {
     return PerRuntime<SceneLoader>().OnLoaded;
+}
+
+Event<const std::string&>& Scenes::OnFailed() {
+    return PerRuntime<SceneLoader>().OnFailed;
 }
 
 }  // namespace engine

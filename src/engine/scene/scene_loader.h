@@ -19,6 +19,7 @@ public:
     bool IsUnloading() const { return isUnloading; }
 
     Event<const std::string&> OnLoaded;
+    Event<const std::string&> OnFailed;
 
 private:
     struct Job {

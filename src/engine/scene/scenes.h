@@ -29,6 +29,8 @@ const std::string& ActiveName();
 bool IsUnloading();
 /// With the scene's name, after its objects' `OnCreate` and before their `OnStart`.
 Event<const std::string&>& OnLoaded();
+/// With the name of a scene that was missing or broken, after its error.
+Event<const std::string&>& OnFailed();
 
 }  // namespace Scenes
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "foundation/levels/levels_controller.h"
 
+#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "foundation/game.h"
@@ -81,6 +82,12 @@ LevelsController::LevelsController() : gameBioms(Config().gameBioms), endgameBio
         SetCurrent(level);
         OnChange.Invoke();
     });
+    Scenes::OnFailed().Subscribe(this, &LevelsController::StopForScene);
+}
+
+void LevelsController::StopForScene(const std::string& name) {
+    Log::Warning("The game stops, since the scene \"{}\" cannot be loaded", name);
+    Application::Quit();
 }
 
 void LevelsController::ParceFromRemoteConfig() {

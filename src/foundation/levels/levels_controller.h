@@ -53,6 +53,8 @@ public:
 
 private:
     std::vector<const LevelInfo*> GameLevels() const;
+    /// Nothing can be played without its scene, so the game stops.
+    static void StopForScene(const std::string& name);
 
     std::vector<BiomInfo> gameBioms;
     BiomInfo endgameBiom;

@@ -47,7 +47,7 @@ void AdsItemPanel::SetAdsInfo(const AspectConfig* config, Ref<CharacterAspectsCo
     aspectsController = controller;
     rewardType = type;
 
-    if (config->CameraObject) UnlockableCameraBlock::Instance()->PutUnlockableObject(config->CameraObject);
+    UnlockableCameraBlock::Show(config->CameraObject);
     objectName->SetText(Orvane::getLocalizedString(config->DescriptionName.key));
     objectDescription->SetText(config->DescriptionText);
     objectMultiplyDescription->SetText(config->GetMultiplyDescriptionText());

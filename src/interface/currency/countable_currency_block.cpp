@@ -29,7 +29,7 @@ void CountableCurrencyBlock::SpawnMoneyAtWorld(Vec3 worldPos, int count, int new
 void CountableCurrencyBlock::SpawnFlyingMoneyAt(Vec3 uiWorldPos, int count) {
     if (!moneyInfoTemplate) return;
     SceneObject& parent = moneysParentTransform ? *moneysParentTransform : Object();
-    IdleCopy(moneysBlocks, moneyInfoTemplate, parent).Show(count, uiWorldPos);
+    if (const auto popup = IdleCopy(moneysBlocks, moneyInfoTemplate, parent)) popup->Show(count, uiWorldPos);
 }
 
 void CountableCurrencyBlock::OnCurrencyCountChanged() {

@@ -69,7 +69,7 @@ void BaseRewardedFinishPanel::PayActiveStep() {
 }
 
 void BaseRewardedFinishPanel::ShowPaidStep() {
-    if (paidVisualObject) UnlockableCameraBlock::Instance()->PutUnlockableObject(paidVisualObject);
+    UnlockableCameraBlock::Show(paidVisualObject);
     ShowReward();
 }
 

@@ -39,7 +39,7 @@ void MineGameFinishPanel::SetReward() {
     const LevelsController& levels = Game::LevelsController();
     const LevelInfo* level = levels.Current() ? levels.Current() : levels.GetDesiredLevelInfo();
     moneyCountOnVictory = Game::GemsMathController().GetLevelReward(*level);
-    if (victoryVisualObject) UnlockableCameraBlock::Instance()->PutUnlockableObject(victoryVisualObject);
+    UnlockableCameraBlock::Show(victoryVisualObject);
     if (moneyInfoBlock) moneyInfoBlock->IgnoreMoneyChange();
     PayReward();
     ShowReward();

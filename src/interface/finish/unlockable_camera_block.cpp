@@ -40,11 +40,17 @@ Ref<UnlockableCameraBlock> UnlockableCameraBlock::Instance() {
     return live ? live : Instantiate<UnlockableCameraBlock>(RESOURCES_UNLOCKABLE_CAMERA_PATH);
 }
 
+void UnlockableCameraBlock::Show(const Template* original) {
+    if (!original) return;
+    if (const Ref<UnlockableCameraBlock> stage = Instance()) stage->PutUnlockableObject(original);
+}
+
 void UnlockableCameraBlock::PutUnlockableObject(const Template* original) {
     if (!original || (currentUnlockable && original == currentTemplate)) return;
     Destroy(currentUnlockable);
     currentTemplate = original;
     currentUnlockable = Instantiate(original, unlockableItemVisualTransform);
+    if (!currentUnlockable) return;
     currentUnlockable->SetName(original->Name());
     FitOnStage(*currentUnlockable);
 }
@@ -64,7 +70,7 @@ void UnlockableCameraBlock::OnCreate() {
 
 void UnlockablePreview::OnEnable() {
     stage = UnlockableCameraBlock::Instance();
-    GetComponent<TextureImage>()->SetTexture(stage->AddViewer());
+    if (stage) GetComponent<TextureImage>()->SetTexture(stage->AddViewer());
 }
 
 void UnlockablePreview::OnDisable() {

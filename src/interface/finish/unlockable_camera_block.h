@@ -12,8 +12,10 @@ public:
     static constexpr std::string_view RESOURCES_UNLOCKABLE_CAMERA_PATH = "UnlockableCameraBlock";
 
     static void Describe(Schema<UnlockableCameraBlock>& schema);
-    /// Made on first use; it lives in the scene where that was.
+    /// Made on first use; it lives in the scene where that was. None if its template is broken, which has been told.
     static Ref<UnlockableCameraBlock> Instance();
+    /// Puts the object on the stage, if there is one, and a stage if there can be.
+    static void Show(const Template* original);
 
     /// Replaces the object on the stage, scaled to fill the picture, unless it is of that template already.
     void PutUnlockableObject(const Template* original);

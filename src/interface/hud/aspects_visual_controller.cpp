@@ -51,7 +51,8 @@ void AspectsVisualController::OnStart() {
 void AspectsVisualController::AddIcon(BaseAspect& aspect) {
     const auto info = std::ranges::find(aspectsInfo, aspect.AspectType(), &AspectImageInfo::AspectType);
     if (info == aspectsInfo.end()) return Log::Error("Can't find sprite for {}", EnumName(aspect.AspectType()));
-    IdleCopy(aspectElements, aspectsTemplate, Object()).Initialize(info->AspectSprite, aspect);
+    if (const auto icon = IdleCopy(aspectElements, aspectsTemplate, Object()))
+        icon->Initialize(info->AspectSprite, aspect);
 }
 
 void AspectsVisualController::RemoveIcon(BaseAspect& aspect) {

@@ -24,14 +24,16 @@ void UiMaintTarget::OnStart() {
 }
 
 void UiMaintTarget::UpdateChains() {
-    for (const GroupInfo& group : groupInfos) Destroy(group.circle->Object());
+    for (const GroupInfo& group : groupInfos) {
+        if (group.circle) Destroy(group.circle->Object());
+    }
     groupInfos.clear();
     tottalCount = 0;
     Ref<BaseQuest> previous;
     for (const Ref<BaseQuest>& quest : questsController->AllQuests()) {
         if (!previous || quest->QuestsGroup() != previous->QuestsGroup()) {
             const auto circle = Instantiate<QuestProgressCircle>(questProgressCircleTemplate, progressImage->Object());
-            circle->SetComplete(false, true);
+            if (circle) circle->SetComplete(false, true);
             groupInfos.push_back({0, circle});
         }
         ++groupInfos.back().questsCount;
@@ -46,7 +48,8 @@ void UiMaintTarget::PlaceMarkers() {
     int quests = 0;
     for (const GroupInfo& group : groupInfos) {
         quests += group.questsCount;
-        UiRect::Of(group.circle->Object()).SetAnchoredPosition({static_cast<float>(quests) * unitsPerQuest, 0});
+        if (group.circle)
+            UiRect::Of(group.circle->Object()).SetAnchoredPosition({static_cast<float>(quests) * unitsPerQuest, 0});
     }
 }
 
@@ -56,7 +59,7 @@ void UiMaintTarget::UpdateActiveQuest() {
     StopAllRoutines();
     StartRoutine(FillTo(Clamp01(static_cast<float>(done) / static_cast<float>(tottalCount))));
     for (const GroupInfo& group : groupInfos) {
-        group.circle->SetComplete(done >= group.questsCount, false);
+        if (group.circle) group.circle->SetComplete(done >= group.questsCount, false);
         done -= group.questsCount;
     }
 }

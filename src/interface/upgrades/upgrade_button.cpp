@@ -63,7 +63,7 @@ std::string UpgradeButton::GainText(float gain) const {
 }
 
 void UpgradeButton::ShowNewValue() {
-    panel.As<UpgradesPanel>()->GetArrow().Activate(Object(), Title(false));
+    if (const Ref<CardArrows> arrow = panel.As<UpgradesPanel>()->GetArrow()) arrow->Activate(Object(), Title(false));
 }
 
 void UpgradeButton::OnPressAtMaxLevel() {

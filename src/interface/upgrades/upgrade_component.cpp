@@ -63,7 +63,7 @@ void UpgradeComponent::DeactivateArrows() {
     for (const Ref<CardArrows>& arrow : arrowsList) arrow->Deactivate();
 }
 
-CardArrows& UpgradeComponent::GetArrow() {
+Ref<CardArrows> UpgradeComponent::GetArrow() {
     return IdleCopy(arrowsList, arrowTemplate, *arrowsParentTransform);
 }
 
@@ -104,7 +104,7 @@ std::string UpgradeComponent::GainText(float gain) const {
 }
 
 void UpgradeComponent::ShowNewValue() {
-    GetArrow().Activate(Object(), PrepareUpgradeValue());
+    if (const Ref<CardArrows> arrow = GetArrow()) arrow->Activate(Object(), PrepareUpgradeValue());
 }
 
 void UpgradeComponent::ShowLevelSprite(int level) {

@@ -26,7 +26,7 @@ public:
 
     void UpgradeStatus(const CharacterUpgradeElement& element, const UpgradeCharacteristicsInfo& info) override;
     void DeactivateArrows();
-    CardArrows& GetArrow();
+    Ref<CardArrows> GetArrow();
     /// The upgrade's present value, as a percentage or a number of slots.
     std::string PrepareUpgradeValue() const;
     std::string GetCharacteristicsTranslation() const;

@@ -37,7 +37,7 @@ void UpgradesPanel::ShowMaxLevelReached() {
     PlayShow(*foundsAnimator);
 }
 
-CardArrows& UpgradesPanel::GetArrow() {
+Ref<CardArrows> UpgradesPanel::GetArrow() {
     return IdleCopy(arrowsList, arrowTemplate, *arrowsParentTransform);
 }
 

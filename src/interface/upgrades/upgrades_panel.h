@@ -16,7 +16,7 @@ public:
     void Hide() override;
     void RebuildVisual() override;
     void ShowMaxLevelReached();
-    CardArrows& GetArrow();
+    Ref<CardArrows> GetArrow();
 
 private:
     void BindCards() override;

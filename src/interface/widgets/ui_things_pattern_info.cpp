@@ -23,7 +23,7 @@ void UiThingsPatternInfo::OnEnable() {
     infosPanel = FindComponent<UiObjectInfosPanel>();
     if (!infosPanel) return;
     elementObject = infosPanel->AddElement(elementTemplate, TargetTransform(), false);
-    elementObject->GetComponent<UiThingsPatternInfoElement>()->SetPattern(targetPattern);
+    if (elementObject) elementObject->GetComponent<UiThingsPatternInfoElement>()->SetPattern(targetPattern);
 }
 
 void UiThingsPatternInfo::OnDisable() {

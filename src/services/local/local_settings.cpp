@@ -19,7 +19,9 @@ void LocalSettings::Describe(engine::Schema<LocalSettings>& schema) {
 }
 
 const LocalSettings& LocalSettings::Get() {
-    return *engine::Ref<const LocalSettings>(engine::Assets::Load<LocalSettings>("Configs/LocalServices"));
+    static const LocalSettings kDefaults;
+    const LocalSettings* settings = engine::Assets::Load<LocalSettings>("Configs/LocalServices");
+    return settings ? *settings : kDefaults;
 }
 
 }  // namespace services

@@ -14,7 +14,7 @@ struct LocalSettings : engine::Asset {
     };
 
     static void Describe(engine::Schema<LocalSettings>& schema);
-    /// Throws when the asset is missing or broken.
+    /// The defaults when the asset is missing or broken, which has been told.
     static const LocalSettings& Get();
 
     // Real seconds.

@@ -47,7 +47,7 @@ std::vector<Vec3> SpawnZoneBounds::GetSpawnPoints() {
 void SpawnZonePolygon::Describe(Schema<SpawnZonePolygon>& schema) {
     schema.Field("points", &SpawnZonePolygon::points);
     schema.Field("newPoints", &SpawnZonePolygon::newPoints);
-    schema.Field("offset", &SpawnZonePolygon::offset);
+    schema.Field("offset", &SpawnZonePolygon::offset).Above(0);
 }
 
 std::vector<Vec3> SpawnZonePolygon::GetSpawnPoints() {

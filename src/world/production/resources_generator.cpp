@@ -50,6 +50,7 @@ void ResourcesGenerator::CreateWidget() {
     if (!panel || !uiTemplate) return;
     const Ref<SceneObject> anchor = targetTransform ? targetTransform : Ref(Object());
     uiInfoElement = panel->AddElement<ResourceGeneratorUIElement>(uiTemplate, anchor, true);
+    if (!uiInfoElement) return;
     uiInfoElement->Initialize(*this, RewardType::GenerateResources);
     uiInfoElement->HideImmediatelly();
 }

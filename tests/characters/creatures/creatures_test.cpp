@@ -106,6 +106,16 @@ protected:
     static std::vector<Ref<ZombieController>> Zombies() { return FindComponents<ZombieController>(); }
 };
 
+TEST_F(ZombieRaidTest, ABrokenZombieStaysAwayAfterItsError) {
+    WriteContent("models/Characters/Zombie/Head.json", "[");
+    Restart();
+    PlayWithSawmill();
+    StepSeconds(65);
+    EXPECT_TRUE(Zombies().empty());
+    EXPECT_FALSE(Movement().DisableInput());
+    EXPECT_GE(ExpectError("models/Characters/Zombie/Head.json:1"), 1);
+}
+
 TEST_F(ZombieRaidTest, AWaveShowsItselfRobsAFactoryAndLeavesWithTheLoot) {
     const auto sawmill = PlayWithSawmill();
     ASSERT_TRUE(StepUntil([] { return !Zombies().empty(); }, 60));

@@ -57,6 +57,19 @@ TEST_F(PlayerMovementTest, LeavesFootprintsOnlyWhenTheRemoteSwitchSaysSo) {
         kForward, [&] { return prints->ParticleCount() >= 3; }, 2));
 }
 
+TEST_F(PlayerMovementTest, WalksWithoutFootprintsWhenTheirTemplateIsBroken) {
+    WriteContent("templates/Effects/Footprint.json", R"({"ParticleSystem": {"duration": 0}})");
+    SetRemote("abInfo", R"({"useStepsFX": true})");
+    Restart();
+    PlayYard();
+    const Vec3 start = Player().Position();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(SteerUntil(
+        kForward, [&] { return Distance(Player().Position(), start) > 2; }, 2));
+    EXPECT_FALSE(Player().GetComponentInChildren<ParticleSystem>());
+    EXPECT_EQ(ExpectError("templates/Effects/Footprint.json:1"), 1);
+}
+
 TEST_F(PlayerMovementTest, AnAiUnitWalksRoundTheHoleAndStaysPutForAPointAtInfinity) {
     PlayYard(R"({"template": "Characters/Walker", "position": [3, 0, 16], "AINavmeshMovementController": {}})");
     const auto walker = FindComponent<AIMovementController>();

@@ -44,6 +44,7 @@ public:
         schema.Field("neighbour", &TestWell::neighbour);
         schema.Field("sign", &TestWell::sign);
         schema.Field("onDry", &TestWell::onDry);
+        schema.Field("buckets", &TestWell::buckets).Above(0);
         schema.Operation("Wind", &TestWell::Wind);
     }
 
@@ -55,6 +56,7 @@ public:
     Ref<TestWell> neighbour;
     TextKey sign;
     BoundOperation onDry;
+    int buckets = 1;
 };
 REGISTER_TYPE(TestWell);
 
@@ -101,6 +103,7 @@ TEST_F(ContentTest, BrokenContentGivesOneErrorWithItsPlaceAndLeavesTheOldScene) 
         {R"("TestWell": {"winch": {"turns": 1.5}})", "expected a whole number"},
         {R"("TestWell": {"winch": {"turns": -1}})", "expected a number of at least 0, found -1"},
         {R"("TestWell": {"winch": {"speed": 0}})", "expected a number above 0, found 0"},
+        {R"("TestWell": {"buckets": 0})", "expected a number above 0, found 0"},
         {R"("TestWell": {"bucket": "Nowhere"})", "expected the path of an object"},
         {R"("TestWell": {"neighbour": "Hole"}, "children": [{"name": "Hole"}])", "an object with a TestWell"},
         {R"("TestWell": {"water": "Missing"})", "expected the path of a TestWater in assets/"},
@@ -124,6 +127,13 @@ TEST_F(ContentTest, BrokenContentGivesOneErrorWithItsPlaceAndLeavesTheOldScene) 
     }
     EXPECT_FALSE(Instantiate("Loop"));
     ExpectError("templates/Loop.json:1: expected a template that does not contain itself");
+}
+
+TEST_F(ContentTest, ANumberBelowItsFieldsLowestIsToldWhereItIsWrittenNotWhereItIsUsed) {
+    WriteContent("templates/Well.json", "{\"TestWell\": {\n\"buckets\": 0}}");
+    WriteContent("templates/DeepWell.json", R"({"template": "Well", "name": "Deep"})");
+    EXPECT_FALSE(Instantiate("DeepWell"));
+    ExpectError("templates/Well.json:2: expected a number above 0, found 0");
 }
 
 TEST_F(ContentTest, RemoteRecordsAreLenientAboutNamesButNotAboutShapes) {

@@ -1,3 +1,4 @@
+#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "foundation/levels/in_game_controller_base.h"
@@ -86,6 +87,16 @@ TEST_F(LevelSequenceTest, TheBootSceneWaitsForASlowSdk) {
     WaitForLoad();
     EXPECT_EQ(Scenes::ActiveName(), "First");
     EXPECT_EQ(FindComponent<InGameControllerBase>()->GameState(), GameState::InGame);
+}
+
+TEST_F(LevelSequenceTest, TheGameStopsAfterTheErrorOfALevelSceneThatCannotBeLoaded) {
+    StartGame();
+    EXPECT_FALSE(Application::IsQuitting());
+    WriteContent("scenes/Other.json", R"({"objects": [{"NoSuchComponent": {}}]})");
+    FinishAndLoadNext();
+    ASSERT_TRUE(StepUntil(Application::IsQuitting, 10));
+    EXPECT_EQ(ExpectError("scenes/Other.json:1"), 1);
+    EXPECT_EQ(Scenes::ActiveName(), "First");
 }
 
 TEST_F(LevelSequenceTest, ARestartResumesTheLevelReachedOrTheMap) {

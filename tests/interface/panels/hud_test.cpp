@@ -98,6 +98,18 @@ TEST_F(HudTest, TheLevelBarMarksEachGroupAndEndsFull) {
     EXPECT_TRUE(markers.back()->IsComplete());
 }
 
+TEST_F(HudTest, TheLevelBarFillsWithoutItsMarksWhenTheyAreBroken) {
+    WriteContent("icons/ui/circle.svg", "<svg");
+    Restart();
+    PlayLevel("Meadow2");
+    const auto quests = FindComponent<QuestsController>();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(quests->ActiveQuest()); }));
+    while (!quests->AllQuestsDone()) quests->GoToNextQuest();
+    StepSeconds(1.1f);
+    EXPECT_EQ(FindComponent<UiMaintTarget>()->Object().FindNearest("Fill")->GetComponent<Image>()->FillAmount(), 1);
+    EXPECT_GE(ExpectError("icons/ui/circle.svg"), 1);
+}
+
 TEST_F(HudTest, EveryControlIsBigEnoughForAFinger) {
     static constexpr float kFinger = 130;  // Canvas units.
     const auto expectFingerSized = [](std::string_view view) {

@@ -44,6 +44,17 @@ TEST_F(MoneyCounterTest, ClimbsAsTheCoinsLandAndReusesThem) {
     EXPECT_EQ(Texts(counter), "47");
 }
 
+TEST_F(MoneyCounterTest, CountsWithoutItsPopupsWhenTheirTemplateIsBroken) {
+    WriteContent("animations/UI/Rise.json", R"({"states": )");
+    Restart();
+    Play();
+    MoneyInfoBlock& counter = *screen->MoneyBlock();
+    counter.SpawnFlyingMoneyAt({100, 100, 0}, 8);
+    counter.SpawnFlyingMoneyAt({100, 100, 0}, 3);
+    StepSeconds(2);
+    EXPECT_EQ(ExpectError("animations/UI/Rise.json:1"), 2);
+}
+
 TEST_F(MoneyCounterTest, CoinsStartOverTheirPlaceInTheWorldOnAnyScreen) {
     Screen::SetSize({540, 960});
     Play();
@@ -151,6 +162,21 @@ TEST_F(FinishPanelTest, ARacePaysItsStepWithItsAspectAndPreview) {
     EXPECT_EQ(stage.CurrentUnlockable(), pig);
     panel->SetReward();
     EXPECT_EQ(Money(), 140) << "a step without money keeps the amount";
+}
+
+TEST_F(FinishPanelTest, WithABrokenStageARacePaysWithoutItsPreview) {
+    WriteContent("templates/UnlockableCameraBlock.json", R"({"components": {"UnlockableCameraBlock": )");
+    WriteContent("assets/Configs/BridgeGameRewardsConfig.json", R"({"rewards": [
+        {"RewardCount": 70, "VisualObject": "Rigs/Pig"}, {}]})");
+    Restart();
+    Play(R"({"template": "UI/Canvas", "children": [{"template": "UI/Finish/Race"}]})");
+    const auto panel = FindComponent<BridgeRaceFinishPanel>(Inactive::Include);
+    panel->Show();
+    panel->SetReward();
+    StepSeconds(1);
+    EXPECT_EQ(Money(), 70);
+    EXPECT_FALSE(UnlockableCameraBlock::Instance());
+    EXPECT_GE(ExpectError("templates/UnlockableCameraBlock.json:1"), 1);
 }
 
 TEST_F(FinishPanelTest, RewardStepsCycleOrRepeatTheLast) {

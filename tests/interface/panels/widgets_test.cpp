@@ -123,6 +123,20 @@ TEST_F(WidgetsTest, AConstructionListsWhatIsStillToBring) {
     EXPECT_FALSE(list->Object().FindChild("Bubble")->IsActive());
 }
 
+TEST_F(WidgetsTest, AConstructionWithABrokenListIsBuiltWithoutIt) {
+    WriteContent("assets/Hut.json", R"({"Legend": {"W": "Things/Block-Wood"}, "Layers": [["W"]]})");
+    WriteContent("icons/ui/bubble_tail.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0")");
+    Restart();
+    Play(
+        R"({"position": [0, 0, 9], "BoxCollider": {"isTrigger": true}, "ThingsPattern": {"triggerCollider": ".", "patternConfig": "Hut"},
+             "UiThingsPatternInfo": {"targetPattern": ".", "elementTemplate": "UI/Widgets/ThingsPatternInfo"}})");
+    Step(2);
+    EXPECT_FALSE(FindComponent<UiThingsPatternInfoElement>());
+    EXPECT_GE(ExpectError("icons/ui/bubble_tail.svg"), 1);
+    FindComponent<ThingsPattern>()->ForceFill();
+    Step(2);
+}
+
 }  // namespace
 
 }  // namespace game

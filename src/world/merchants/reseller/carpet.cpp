@@ -49,6 +49,10 @@ void ResellerThingsData::SpawnCarpet(const Template* original, bool fromBelow) {
     const Vec3 point = pickZone->Object().Position();
     if (!carpet) {
         carpet = Instantiate<CarpetVisualController>(original, point, Quat());
+        if (!carpet) {
+            carpetShowen = false;
+            return;
+        }
         carpet->SetThing(*thing);
     }
     if (!fromBelow) return UpdateExample();

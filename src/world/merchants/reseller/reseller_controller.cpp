@@ -92,6 +92,8 @@ void ResellerController::OnCreate() {
     backPackController = player->GetComponent<BackPackController>();
     const Ref<SceneObject> anchor = targetTransform ? *targetTransform : resellerAI->Object();
     uiInfoElement = host->AddElement<ResourceGeneratorUIElement>(uiTemplate, anchor, true);
+    // Without its widget the reseller cannot trade, and stays away.
+    if (!uiInfoElement) return;
     uiInfoElement->HideImmediatelly();
 
     resellerAI->Initialize(player->Object());

@@ -14,7 +14,7 @@ constexpr float kGrowthTime = 0.33f;  ///< Game seconds.
 void ExampleItem::Create(const ThingConfig& thing, SceneObject& stand) {
     if (!thing.DynamicVisualTemplate) return;
     visual = ObjectsPool::Pop(thing.DynamicVisualTemplate, stand);
-    visual->SetActive(false);
+    if (visual) visual->SetActive(false);
 }
 
 void ExampleItem::SetShown(bool shown) const {
