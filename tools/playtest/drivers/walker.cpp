@@ -17,6 +17,7 @@ constexpr float kGapOfReach = 4;
 constexpr float kGapOfFooting = 0.6f;
 constexpr float kWidestPit = 8;
 constexpr float kTimeToMineThrough = 1.2f;  // Game seconds.
+constexpr float kStepBackTime = 0.3f;       // Game seconds.
 constexpr int kMostPassages = 3;
 
 /// By how much walking alone misses the goal. A floor too low or too high counts for more than its distance.
@@ -105,8 +106,17 @@ bool Walker::WalkInPit(Vec3 goal, const Passage& ladder, Hands& hands) {
     Vec3 direction = Flat((isGoalInPit ? goal : ladder.entrance) - position);
     if (!isGoalInPit && std::abs(direction.x) < kGapOfFooting / 2) direction = ladder.push;
 
-    // A block in the way is mined, which takes standing still.
-    if (IsJammed()) pauseUntil = Time::Now() + kTimeToMineThrough;
+    // A block in the way is mined, which takes standing still. At the rungs nothing is in the way: a way down the
+    // ladder ended there, and the ladder is only taken by walking onto it, so it steps back first.
+    if (IsJammed()) {
+        const bool isAtRungs = Length(Flat(ladder.stairs->Object().Position() - position)) < kGapOfFooting;
+        if (!isGoalInPit && isAtRungs) {
+            stepBackUntil = Time::Now() + kStepBackTime;
+        } else {
+            pauseUntil = Time::Now() + kTimeToMineThrough;
+        }
+    }
+    if (!isGoalInPit && Time::Now() < stepBackUntil) direction = -ladder.push;
     const bool hasArrived = isGoalInPit && Length(direction) < kGapAtEntrance;
     hasArrived || Time::Now() < pauseUntil ? hands.Rest() : hands.Steer(direction);
     return !hasArrived;

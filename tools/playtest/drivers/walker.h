@@ -53,6 +53,7 @@ private:
     float nextPlanTime = 0;
     float jammedTime = 0;  ///< Game seconds of pushing without moving.
     float pauseUntil = 0;
+    float stepBackUntil = 0;
     float sidestepUntil = 0;
     float sidestepAngle = 75;
 };
