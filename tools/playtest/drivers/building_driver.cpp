@@ -5,12 +5,15 @@
 #include "characters/upgrades/user_unit.h"
 #include "foundation/game.h"
 #include "foundation/levels/in_game_controller.h"
+#include "foundation/player/player_money_controller.h"
 #include "interface/upgrades/upgrade_component.h"
 #include "interface/upgrades/upgrade_panel_component.h"
 #include "quests/kinds/upgrade_characteristics_quest.h"
 #include "quests/quests_controller.h"
 #include "world/merchants/merchant_controller.h"
 #include "world/merchants/recycler.h"
+#include "world/merchants/trash_merchant_controller.h"
+#include "world/mining/mining_controller.h"
 #include "world/mining/mining_unit.h"
 #include "world/patterns/things_pattern.h"
 #include "world/patterns/things_pattern_zone_builder.h"
@@ -66,8 +69,10 @@ void BuildingDriver::Play(Hands& hands) {
 
 std::string BuildingDriver::Progress() const {
     const Ref<BaseQuest> quest = quests->ActiveQuest();
-    return fmt::format("{} {} {}", quests->GetActiveQuestIndex(), quest ? quest->CurrentValue() : 0,
-                       FindComponent<InGameController>()->MainConstruction()->Pattern()->FillRate());
+    // Gems earned for an upgrade that it cannot afford get the level on too.
+    const int gems = IsShortOfGems() ? Game::PlayerMoneyController().MoneyCount() : 0;
+    return fmt::format("{} {} {} {}", quests->GetActiveQuestIndex(), quest ? quest->CurrentValue() : 0,
+                       FindComponent<InGameController>()->MainConstruction()->Pattern()->FillRate(), gems);
 }
 
 std::string BuildingDriver::Situation() const {
@@ -114,7 +119,8 @@ void BuildingDriver::ChooseErrand() {
         return;
     }
     const Vec3 position = player->Object().Position();
-    if (backPack->IsFull() && Time::Now() - lastExchangeTime > kPatienceWhenFull) {
+    // While it earns gems, a full backpack is on its way to be sold.
+    if (backPack->IsFull() && Time::Now() - lastExchangeTime > kPatienceWhenFull && !IsShortOfGems()) {
         StartErrand(Errand::EmptyBackpack, NearestReachable<Recycler>(position, walker));
         return;
     }
@@ -141,8 +147,12 @@ void BuildingDriver::StartErrand(Errand newErrand, Ref<SceneObject> place) {
 void BuildingDriver::FollowQuest(Hands& hands) {
     if (Time::Now() >= nextLookTime) {
         nextLookTime = Time::Now() + kReactionTime;
-        const Ref<SceneObject> guidance = quests->GuidanceTarget();
-        target = guidance ? std::optional(guidance->Position()) : std::nullopt;
+        if (IsShortOfGems()) {
+            target = WayToGems();
+        } else {
+            const Ref<SceneObject> guidance = quests->GuidanceTarget();
+            target = guidance ? std::optional(guidance->Position()) : std::nullopt;
+        }
     }
     if (!target || IsMiningWhatIsWanted(*target) || IsExchanging()) return walker.Stand(hands);
     if (TrySomethingElse(hands)) return;
@@ -156,6 +166,31 @@ void BuildingDriver::FollowQuest(Hands& hands) {
     }
     if (Time::Now() < stepUntil && !player->IsClimbing()) return hands.Steer(offset);
     walker.WalkTo(*target, hands);
+}
+
+bool BuildingDriver::IsShortOfGems() const {
+    const auto quest = quests->ActiveQuest().As<UpgradeCharacteristicsQuest>();
+    if (!quest || quest->IsCompleted()) return false;
+    const CharacterUpgradesController& upgrades = Game::CharacterUpgradesController();
+    return upgrades.AbleUpgradeCharacteristics(quest->GetUpgradeType(), false) &&
+           !upgrades.AbleUpgradeCharacteristics(quest->GetUpgradeType(), true);
+}
+
+std::optional<Vec3> BuildingDriver::WayToGems() {
+    const Vec3 position = player->Object().Position();
+    const Ref<SceneObject> recycler = NearestReachable<TrashMerchantController>(position, walker);
+    if (!recycler) return std::nullopt;
+    // Once under way with a load it sells all of it, as a person would.
+    isSelling = backPack->IsFull() || (isSelling && !backPack->IsEmpty());
+    if (isSelling) return recycler->Position();
+    if (const Ref<MiningController> mining = FindComponent<MiningController>()) {
+        for (const Ref<IMiningZone>& zone : mining->FindAll(nullptr, position, true)) {
+            const NearestBlock block = zone->GetNearest(position, kAnyDistance);
+            if (block.Successes && walker.CanReach(block.BlockPosition)) return block.BlockPosition;
+        }
+    }
+    // With nothing to mine, what it carries is all that it can sell.
+    return recycler->Position();
 }
 
 bool BuildingDriver::TrySomethingElse(Hands& hands) {

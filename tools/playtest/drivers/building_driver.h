@@ -11,7 +11,8 @@ class QuestsController;
 namespace playtest {
 
 /// Plays a building level by going where the active quest sends the player. It leaves that way only as a person
-/// would: to buy an upgrade that it can afford, or to throw away a backpack full of the wrong things.
+/// would: to buy an upgrade that it can afford, to throw away a backpack full of the wrong things, or, when the quest
+/// asks for an upgrade that it cannot afford, to mine what is at hand and sell it to the recycler until it can.
 class BuildingDriver : public Driver {
 public:
     BuildingDriver();
@@ -28,6 +29,10 @@ private:
     void ChooseErrand();
     void StartErrand(Errand newErrand, Ref<SceneObject> place);
     void FollowQuest(Hands& hands);
+    /// Whether the active quest asks for an upgrade whose next step costs more than the player has.
+    bool IsShortOfGems() const;
+    /// The recycler while there is a load to sell, and the nearest block that can be mined before that.
+    std::optional<Vec3> WayToGems();
     /// When it has long got nowhere, it now and then stands and steps aside. Says whether it is doing so.
     bool TrySomethingElse(Hands& hands);
     bool IsMiningWhatIsWanted(Vec3 place) const;
@@ -44,6 +49,7 @@ private:
     std::optional<Vec3> target;
     int lastShoppingQuest = -1;
     int lastCount = 0;
+    bool isSelling = false;
 
     // Game times.
     float errandDeadline = 0;
