@@ -1,3 +1,4 @@
+#include "engine/content/asset_store.h"
 #include "engine/core/date_time.h"
 #include "engine/core/screen.h"
 #include "engine/scene/application.h"
@@ -5,6 +6,7 @@
 #include "foundation/levels/in_game_controller_base.h"
 #include "interface/sdk/orvane.h"
 #include "services/local/local_analytics.h"
+#include "services/local/sheet.h"
 #include "support/game/game_test.h"
 
 namespace game {
@@ -57,6 +59,23 @@ TEST_F(LocalServicesTest, AnAdPausesTheGameWhileTheWallClockRuns) {
     WatchAd();
     EXPECT_FALSE(Application::IsPaused());
     EXPECT_THAT(results, ::testing::ElementsAre(true));
+}
+
+TEST_F(LocalServicesTest, AnAdCardThatTheGameWouldCoverIsRefusedAndTheGameGoesOn) {
+    std::string card = *ReadFile(PerRuntime<AssetStore>().FindFile("templates/Services/RewardedCard.json"));
+    const std::string_view order = R"("order": 300)";
+    card.replace(card.find(order), order.size(), R"("order": 0)");
+    WriteContent("templates/Services/RewardedCard.json", card);
+    Restart();
+    StartGame();
+    std::vector<bool> results;
+    const Trackable owner;
+    Orvane::showRewarded("any", {&owner, [&](bool earned) { results.push_back(earned); }});
+    EXPECT_THAT(results, ::testing::ElementsAre(false));
+    ExpectError("templates/Services/RewardedCard.json: a sheet needs a canvas whose order is above");
+    EXPECT_FALSE(Application::IsPaused());
+    StepSeconds(1);
+    EXPECT_FALSE(FindComponent<services::Sheet>());
 }
 
 TEST_F(LocalServicesTest, TheBannerTakesItsStripOutOfTheSafeAreaUntilThePlayerIsPremium) {

@@ -4,12 +4,26 @@
 #include "engine/scene/application.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace services {
 
 using namespace engine;
+
+namespace {
+
+/// The game is paused behind a sheet, so one that another interface covers could never be answered.
+bool IsDrawnOverAll(const Sheet& sheet) {
+    const Ref<Canvas> own = sheet.GetComponent<Canvas>();
+    if (!own) return false;
+    return std::ranges::none_of(FindComponents<Canvas>(), [&](const Ref<Canvas>& other) {
+        return other != own && other->Order() >= own->Order();
+    });
+}
+
+}  // namespace
 
 REGISTER_TYPE(Sheet);
 REGISTER_TYPE(AdCard);
@@ -24,6 +38,12 @@ void Sheet::Describe(Schema<Sheet>& schema) {
 Ref<Sheet> Sheet::Open(std::string_view templatePath, std::function<void(bool)> onClosed) {
     const Ref<Sheet> sheet = Current() ? nullptr : Instantiate<Sheet>(templatePath);
     if (!sheet) return nullptr;
+    if (!IsDrawnOverAll(*sheet)) {
+        Log::Error("templates/{}.json: a sheet needs a canvas whose order is above that of every other", templatePath);
+        sheet->Object().SetActive(false);
+        Destroy(sheet->Object());
+        return nullptr;
+    }
     sheet->Object().KeepAcrossScenes();
     sheet->onClosed = std::move(onClosed);
     Application::Pause(sheet.Get());
