@@ -201,6 +201,29 @@ TEST_F(SiteTest, ABuildingIsRaisedOverRestartsAndBuiltOnce) {
     EXPECT_TRUE(FindComponent<Building>()->IsBuilt());
 }
 
+// A carrier that moves on after its last block, where placing on the run is forbidden, is still inside when the site
+// is switched off for the building. The put-on-main guidance waits for its unloading to end.
+TEST_F(SiteTest, ABuildingRaisedAroundItsCarrierLeavesItNoLongerUnloading) {
+    SetRemote("resourcesTakeInfo", R"({"placeToFactoryOnRun": false})");
+    Play(R"({"template": "Buildings/Factory", "position": [0, 0, 2], "overrides": {
+            "Site": {"ThingsPattern": {"patternConfig": "Hut"}},
+            "Built": {"FactoryController": {"factoryConfig": "Factories/Sawmill"}}}},
+         {"position": [0, -0.5, 0], "BoxCollider": {"size": [200, 1, 200]}},
+         {"template": "UI/Canvas", "children": [{"template": "UI/Joystick"}]})",
+         R"("PlayerMovement": {"speed": 0.01},)");
+    Give(wood, 4);
+    Give(stone);
+    StandAt(kZero);
+    ASSERT_TRUE(StepUntil([&] { return backPack->IsEmpty(); }));
+    EXPECT_TRUE(backPack->IsUnpacking());
+
+    Drag({200, 400}, {200, 600});
+    ASSERT_TRUE(backPack->IsMove());
+    StepSeconds(1);
+    EXPECT_TRUE(FindComponent<Building>()->IsBuilt());
+    EXPECT_FALSE(backPack->IsUnpacking());
+}
+
 TEST_F(SiteTest, TheMainConstructionFitsItsBordersAndVolumesAroundTheNodes) {
     Play(R"({"template": "Buildings/MainConstruction", "position": [10, 0, 0], "ThingsPatternZoneBuilder": {
         "fitToRightCorner": true, "cornerTemplate": {"tag": "Corner"}, "edgeTemplate": {"tag": "Edge"},

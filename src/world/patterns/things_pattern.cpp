@@ -61,6 +61,10 @@ void ThingsPattern::OnDisable() {
         relay->OnEnter.Unsubscribe(this);
         relay->OnExit.Unsubscribe(this);
     }
+    // A site switched off with a backpack inside, as when its building is raised, hears no exit: it lets go here.
+    for (const Ref<BackPackController>& backPack : activeGettingRoutines.StopAll()) {
+        if (backPack) backPack->SetIsUnpacking(false);
+    }
 }
 
 void ThingsPattern::SetPatternConfig(const ThingsPatternConfig* config) {

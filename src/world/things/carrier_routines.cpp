@@ -27,4 +27,13 @@ bool CarrierRoutines::Stop(Ref<BackPackController> backPack) {
     return running.erase(backPack);
 }
 
+std::vector<Ref<BackPackController>> CarrierRoutines::StopAll() {
+    std::vector<Ref<BackPackController>> served;
+    for (auto& [backPack, routine] : std::exchange(running, {})) {
+        routine.Stop();
+        served.push_back(backPack);
+    }
+    return served;
+}
+
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     void Start(Component& host, Ref<BackPackController> backPack, Routine routine);
     /// Whether there was one.
     bool Stop(Ref<BackPackController> backPack);
+    /// Stops every routine, and gives the backpacks that they served.
+    std::vector<Ref<BackPackController>> StopAll();
 
 private:
     OrderedMap<Ref<BackPackController>, RoutineHandle> running;
