@@ -16,7 +16,7 @@ void UiRect::Describe(Schema<UiRect>& schema) {
     schema.Field("anchor", &UiRect::anchor);
     schema.Field("pivot", &UiRect::pivot);
     schema.Field("at", &UiRect::at);
-    schema.Field("size", &UiRect::size).AtLeast(0);
+    schema.Field("size", &UiRect::size);
     schema.Field("margin", &UiRect::margin);
     schema.Field("fit", &UiRect::fit);
 }

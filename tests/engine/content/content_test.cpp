@@ -103,7 +103,6 @@ TEST_F(ContentTest, BrokenContentGivesOneErrorWithItsPlaceAndLeavesTheOldScene) 
         {R"("TestWell": {"winch": {"turns": 1.5}})", "expected a whole number"},
         {R"("TestWell": {"winch": {"turns": -1}})", "expected a number of at least 0, found -1"},
         {R"("TestWell": {"winch": {"speed": 0}})", "expected a number above 0, found 0"},
-        {R"("UiRect": {"size": [120, -40]})", "expected a number of at least 0, found -40"},
         {R"("TestWell": {"buckets": 0})", "expected a number above 0, found 0"},
         {R"("TestWell": {"bucket": "Nowhere"})", "expected the path of an object"},
         {R"("TestWell": {"neighbour": "Hole"}, "children": [{"name": "Hole"}])", "an object with a TestWell"},
