@@ -53,6 +53,34 @@ protected:
     }
     static int Money() { return Game::PlayerMoneyController().MoneyCount(); }
 
+    /// The reseller comes as soon as a quest lasts, and offers his batch for an ad only.
+    void CallTheResellerAtOnce() {
+        SetRemote(
+            "resellerData",
+            R"({"datas": [{"MinTimingToShow": 0, "FromLayer": 0, "MinAdsTiming": 9999, "MaxAdsTiming": 9999, "MaxStorageCount": 200}]})");
+        SetRemote("timingData", R"({"TimeOnFloor": 250})");
+    }
+    /// Finishes quests until one puts items on the main construction, then buys the reseller's batch for it with an
+    /// ad. Says whether that quest came.
+    [[nodiscard]] bool BuyTheResellersBatchForALongQuest() {
+        const auto quests = FindComponent<QuestsController>();
+        const auto isLongQuest = [&] {
+            return static_cast<bool>(quests->ActiveQuest().As<PutResourcesOnMainBuildingQuest>());
+        };
+        for (int skipped = 0; !isLongQuest() && skipped < 20; ++skipped) {
+            quests->ActiveQuest()->FinishImmideatelly();
+            std::ignore = StepUntil(isLongQuest, 5);
+        }
+        const auto reseller = FindComponent<ResellerController>();
+        if (!isLongQuest() || !StepUntil([&] { return reseller->AbleAddThings(); }, 30)) return false;
+        StandAt(FindComponent<ResellerCreatureAI>()->Object().Position() + Vec3(2, 0, -1));
+        StepSeconds(1);
+        Press("OnPressReward");
+        WatchAd();
+        StepSeconds(4);
+        return true;
+    }
+
     Ref<PlayerMovement> player;
     Ref<BackPackController> backPack;
     const ThingConfig* wood = nullptr;
@@ -259,29 +287,11 @@ TEST(ResellerData, ABatchIsAShareOfTheQuestWithinItsBounds) {
 }
 
 TEST_F(MeadowTest, TheResellerComesForALongQuestSellsABatchAndLeaves) {
-    SetRemote(
-        "resellerData",
-        R"({"datas": [{"MinTimingToShow": 0, "FromLayer": 0, "MinAdsTiming": 9999, "MaxAdsTiming": 9999, "MaxStorageCount": 200}]})");
-    SetRemote("timingData", R"({"TimeOnFloor": 250})");
+    CallTheResellerAtOnce();
     Play();
-    const auto quests = FindComponent<QuestsController>();
-    const auto isLongQuest = [&] {
-        return static_cast<bool>(quests->ActiveQuest().As<PutResourcesOnMainBuildingQuest>());
-    };
-    for (int skipped = 0; !isLongQuest() && skipped < 20; ++skipped) {
-        quests->ActiveQuest()->FinishImmideatelly();
-        std::ignore = StepUntil(isLongQuest, 5);
-    }
-    ASSERT_TRUE(isLongQuest());
-    const ThingConfig* wanted = quests->ActiveQuest()->ThingConfig();
-
+    ASSERT_TRUE(BuyTheResellersBatchForALongQuest());
+    const ThingConfig* wanted = FindComponent<QuestsController>()->ActiveQuest()->ThingConfig();
     auto reseller = FindComponent<ResellerController>();
-    ASSERT_TRUE(StepUntil([&] { return reseller->AbleAddThings(); }, 30));
-    StandAt(FindComponent<ResellerCreatureAI>()->Object().Position() + Vec3(2, 0, -1));
-    StepSeconds(1);
-    Press("OnPressReward");
-    WatchAd();
-    StepSeconds(4);
     const int batch = reseller->ItemsPerAsk();
     EXPECT_GT(batch, 0);
     EXPECT_EQ(reseller->CountOfThings(wanted), batch);
@@ -303,28 +313,12 @@ TEST_F(MeadowTest, TheResellerComesForALongQuestSellsABatchAndLeaves) {
 
 TEST_F(MeadowTest, TheResellerSellsWithoutHisCarpetWhenItIsBroken) {
     WriteContent("models/Props/Carpet.json", "[");
-    SetRemote(
-        "resellerData",
-        R"({"datas": [{"MinTimingToShow": 0, "FromLayer": 0, "MinAdsTiming": 9999, "MaxAdsTiming": 9999, "MaxStorageCount": 200}]})");
-    SetRemote("timingData", R"({"TimeOnFloor": 250})");
+    CallTheResellerAtOnce();
     Restart();
     Play();
-    const auto quests = FindComponent<QuestsController>();
-    const auto isLongQuest = [&] {
-        return static_cast<bool>(quests->ActiveQuest().As<PutResourcesOnMainBuildingQuest>());
-    };
-    for (int skipped = 0; !isLongQuest() && skipped < 20; ++skipped) {
-        quests->ActiveQuest()->FinishImmideatelly();
-        std::ignore = StepUntil(isLongQuest, 5);
-    }
-    const auto reseller = FindComponent<ResellerController>();
-    ASSERT_TRUE(StepUntil([&] { return reseller->AbleAddThings(); }, 30));
-    StandAt(FindComponent<ResellerCreatureAI>()->Object().Position() + Vec3(2, 0, -1));
-    StepSeconds(1);
-    Press("OnPressReward");
-    WatchAd();
-    StepSeconds(4);
-    EXPECT_GT(reseller->CountOfThings(quests->ActiveQuest()->ThingConfig()), 0);
+    ASSERT_TRUE(BuyTheResellersBatchForALongQuest());
+    const ThingConfig* wanted = FindComponent<QuestsController>()->ActiveQuest()->ThingConfig();
+    EXPECT_GT(FindComponent<ResellerController>()->CountOfThings(wanted), 0);
     EXPECT_GE(ExpectError("models/Props/Carpet.json:1"), 1);
 }
 
