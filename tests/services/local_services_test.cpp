@@ -61,21 +61,39 @@ TEST_F(LocalServicesTest, AnAdPausesTheGameWhileTheWallClockRuns) {
     EXPECT_THAT(results, ::testing::ElementsAre(true));
 }
 
-TEST_F(LocalServicesTest, AnAdCardThatTheGameWouldCoverIsRefusedAndTheGameGoesOn) {
-    std::string card = *ReadFile(PerRuntime<AssetStore>().FindFile("templates/Services/RewardedCard.json"));
-    const std::string_view order = R"("order": 300)";
-    card.replace(card.find(order), order.size(), R"("order": 0)");
-    WriteContent("templates/Services/RewardedCard.json", card);
-    Restart();
-    StartGame();
-    std::vector<bool> results;
+// The game waits behind a sheet, so one that nobody could answer must never open.
+TEST_F(LocalServicesTest, ASheetThatCouldNotBeAnsweredIsRefusedAndTheGameGoesOn) {
     const Trackable owner;
-    Orvane::showRewarded("any", {&owner, [&](bool earned) { results.push_back(earned); }});
-    EXPECT_THAT(results, ::testing::ElementsAre(false));
-    ExpectError("templates/Services/RewardedCard.json: a sheet needs a canvas whose order is above");
-    EXPECT_FALSE(Application::IsPaused());
-    StepSeconds(1);
-    EXPECT_FALSE(FindComponent<services::Sheet>());
+    const auto showAd = [&] {
+        bool shown = true;
+        Orvane::showRewarded("any", {&owner, [&](bool earned) { shown = earned; }});
+        return shown;
+    };
+    struct Case {
+        std::string_view sheet, authored, broken, complaint;
+        std::function<bool()> open;
+    };
+    const Case cases[] = {
+        {"RewardedCard", R"("order": 300)", R"("order": 0)", "a canvas whose order is above that of every other",
+         showAd},
+        {"RatingPopup", R"("size": [0, 180])", R"("size": [-99999, -99999])", "its buttons on the screen",
+         &Orvane::showRateAppPopup},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.sheet);
+        const std::string path = fmt::format("templates/Services/{}.json", each.sheet);
+        std::string text = *ReadFile(PerRuntime<AssetStore>().FindFile(path));
+        text.replace(text.find(each.authored), each.authored.size(), each.broken);
+        WriteContent(path, text);
+        Restart();
+        Conditions().ratingAvailable = true;
+        StartGame();
+        EXPECT_FALSE(each.open());
+        ExpectError(fmt::format("{}: a sheet needs {}", path, each.complaint));
+        EXPECT_FALSE(Application::IsPaused());
+        StepSeconds(1);
+        EXPECT_FALSE(FindComponent<services::Sheet>());
+    }
 }
 
 TEST_F(LocalServicesTest, TheBannerTakesItsStripOutOfTheSafeAreaUntilThePlayerIsPremium) {

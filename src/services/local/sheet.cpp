@@ -4,9 +4,11 @@
 #include "engine/scene/application.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 
 namespace services {
 
@@ -20,6 +22,16 @@ bool IsDrawnOverAll(const Sheet& sheet) {
     if (!own) return false;
     return std::ranges::none_of(FindComponents<Canvas>(), [&](const Ref<Canvas>& other) {
         return other != own && other->Order() >= own->Order();
+    });
+}
+
+/// Nor could one whose buttons lie off the screen.
+bool HasItsButtonsOnScreen(const Sheet& sheet) {
+    const Ref<Canvas> canvas = sheet.GetComponent<Canvas>();
+    canvas->RefreshLayout();
+    const Rect screen{{0, 0}, canvas->PixelSize()};
+    return std::ranges::all_of(sheet.Object().GetComponentsInChildren<Button>(), [&](const Ref<Button>& button) {
+        return screen.Contains(UiRect::Of(button->Object()).ScreenRect().Center());
     });
 }
 
@@ -38,8 +50,11 @@ void Sheet::Describe(Schema<Sheet>& schema) {
 Ref<Sheet> Sheet::Open(std::string_view templatePath, std::function<void(bool)> onClosed) {
     const Ref<Sheet> sheet = Current() ? nullptr : Instantiate<Sheet>(templatePath);
     if (!sheet) return nullptr;
-    if (!IsDrawnOverAll(*sheet)) {
-        Log::Error("templates/{}.json: a sheet needs a canvas whose order is above that of every other", templatePath);
+    const bool isDrawnOverAll = IsDrawnOverAll(*sheet);
+    if (!isDrawnOverAll || !HasItsButtonsOnScreen(*sheet)) {
+        Log::Error("templates/{}.json: {}", templatePath,
+                   isDrawnOverAll ? "a sheet needs its buttons on the screen"
+                                  : "a sheet needs a canvas whose order is above that of every other");
         sheet->Object().SetActive(false);
         Destroy(sheet->Object());
         return nullptr;
