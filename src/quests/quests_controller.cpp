@@ -73,6 +73,7 @@ Routine QuestsController::InitializeQuests() {
     for (const Ref<BaseQuest>& quest : allQuests) {
         if (quest->IsCompleted()) PayReward(*quest);
     }
+    isRestored = true;
 
     ActionExtensions::SafeInvoke(OnQuestChainsChanged);
     ActionExtensions::SafeInvoke(OnActiveQuestChanged);

@@ -32,6 +32,8 @@ public:
     int GetActiveQuestIndex() const;
     /// Also before there are any.
     bool AllQuestsDone() const { return currentChainId >= std::ssize(questChains); }
+    /// Whether the quests have been generated and what the store holds of them taken in.
+    bool AreRestored() const { return isRestored; }
     /// Moves on to the next quest that is still to be paid, or whose paid gems are still to be shown.
     void GoToNextQuest();
 
@@ -74,6 +76,7 @@ private:
     std::vector<Ref<BaseQuest>> allQuests;
     int currentChainId = 0;
     int currentQuestId = -1;
+    bool isRestored = false;
     bool needSave = false;
     RoutineHandle saveRoutine;
     RoutineHandle lookOnTargetRoutine;

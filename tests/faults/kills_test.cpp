@@ -1,5 +1,6 @@
 #include <csignal>
 #include <deque>
+#include <set>
 
 #include "bridge_race/screen/bridge_race_ui_controller.h"
 #include "characters/upgrades/character_upgrades_controller.h"
@@ -19,6 +20,7 @@
 #include "interface/ads/rewarded_tickets_controller.h"
 #include "interface/finish/base_rewarded_finish_panel.h"
 #include "interface/finish/bridge_game_rewards_controller.h"
+#include "interface/hud/game_ui_controller.h"
 #include "interface/store/premium_controller.h"
 #include "quests/quests_controller.h"
 #include "quests/world_map/income/map_biom_income_controller.h"
@@ -209,6 +211,14 @@ protected:
     /// What a kill would leave at each write of the deal must show the whole deal or none of it.
     void ExpectAllOrNothing(const std::function<void(Life&)>& prepare, const std::function<void(Life&)>& deal,
                             const std::function<std::string(Life&)>& observe, int index) {
+        EXPECT_THAT(StatesAtEachWrite(prepare, deal, observe, index), testing::SizeIs(2));
+    }
+
+    /// What a start on each image of the data folder observes, taken before each write of the deal and after it, with
+    /// repeats left out.
+    std::vector<std::string> StatesAtEachWrite(const std::function<void(Life&)>& prepare,
+                                               const std::function<void(Life&)>& deal,
+                                               const std::function<std::string(Life&)>& observe, int index) {
         std::vector<std::filesystem::path> images;
         const auto takeImage = [&] { CopyFolder(data, images.emplace_back(scratch / fmt::to_string(images.size()))); };
         {
@@ -225,10 +235,76 @@ protected:
             const std::string state = observe(life);
             if (states.empty() || states.back() != state) states.push_back(state);
         }
-        EXPECT_THAT(states, testing::SizeIs(2));
+        return states;
+    }
+
+    /// From a building level's last block to the next level's start, a start on what a kill leaves finds the level
+    /// either still to finish or finished, and goes on to the same next level with the same gems as a run that was
+    /// never stopped: the finish reward paid once, and no quest paid again.
+    void ExpectALevelToEndAtOneMoment(int index) {
+        // Or finished before its quests were made, as a level whose construction is full already may be.
+        const auto awaitQuests = [](Life& life) {
+            FrameUntil(life, [] {
+                const auto quests = FindComponent<QuestsController>();
+                return IsLevel(GameState::Finished) ||
+                       (IsLevel(GameState::InGame) && quests && !quests->AllQuests().empty());
+            });
+        };
+        // Its quests done and paid, as they are by the time the last block is laid.
+        const auto prepare = [&](Life& life) {
+            awaitQuests(life);
+            for (const Ref<BaseQuest>& quest : FindComponent<QuestsController>()->AllQuests()) {
+                if (!quest->IsCompleted()) quest->FinishImmideatelly();
+            }
+            life.Wait(3.5f);  // the quests are stored every 3 s
+        };
+        const auto finishAndGoOn = [&](Life& life) {
+            awaitQuests(life);
+            if (IsLevel(GameState::InGame)) {
+                const Ref<ThingsPatternZoneBuilder> main = FindComponent<InGameController>()->MainConstruction();
+                main->Pattern()->ForceFill();
+                main->Pattern()->UpdateSavableData();
+            }
+            const Ref<GameUIController> screen = GameUIController::Instance();
+            FrameUntil(life, [&] { return screen->FinishPanel()->Object().IsActive(); });
+            screen->FinishPanel()->LoadNextLevel();
+            life.WaitForLoad();
+            FrameUntil(life, [] { return IsLevel(GameState::InGame); });
+            life.Wait(1);
+        };
+        std::string finishedLevel;
+        std::string finishedSite;
+        std::set<std::string> outcomes;
+        const auto observe = [&](Life& life) {
+            const std::string found = fmt::format("level {}, {} gems", LevelIndex(), Money());
+            life.WaitForLoad();
+            // Its construction may be full already, and the level finished by itself.
+            if (Game::LevelsController().Current()->Name() == finishedLevel) finishAndGoOn(life);
+            FrameUntil(life, [] { return IsLevel(GameState::InGame); });
+            const bool stands =
+                Game::SavesController().GetSpecificData(SaveMask::kPatterns)->Patterns.contains(finishedSite);
+            outcomes.insert(fmt::format("{} gems, level {}, reward step {}{}", Money(), LevelIndex(),
+                                        Game::BridgeGameRewardsController().ActiveRewardId(),
+                                        stands ? ", the finished construction stands" : ""));
+            return found;
+        };
+        const auto deal = [&](Life& life) {
+            finishedLevel = Game::LevelsController().Current()->Name();
+            finishedSite = FindComponent<InGameController>()->MainConstruction()->Pattern()->GetSaveName();
+            finishAndGoOn(life);
+        };
+        EXPECT_THAT(StatesAtEachWrite(prepare, deal, observe, index), testing::SizeIs(2));
+        EXPECT_THAT(outcomes, testing::SizeIs(1)) << testing::PrintToString(outcomes);
     }
 
     static int Money() { return Game::PlayerMoneyController().MoneyCount(); }
+
+    static void FrameUntil(Life& life, const std::function<bool()>& done) {
+        constexpr float kPatience = 120;  ///< Real seconds of the life.
+        for (const float end = Time::RealNow() + kPatience; !done(); life.Frame(Life::kFrameSeconds)) {
+            if (Time::RealNow() > end) throw std::runtime_error("what the trial waits for never came");
+        }
+    }
 };
 
 TEST_P(Deals, AnUpgradeIsNeverPaidForAndLost) {
@@ -250,26 +326,14 @@ TEST_P(Deals, TheMapsIncomeIsNeverClaimedAndLost) {
                        kFirstMap);
 }
 
-TEST_P(Deals, AnEndgameLevelIsPaidLeftAndClearedAtOnce) {
+TEST_P(Deals, ABuildingLevelEndsAtOneMoment) {
+    constexpr int kFirstLevel = 0;
+    ExpectALevelToEndAtOneMoment(kFirstLevel);
+}
+
+TEST_P(Deals, AnEndgameLevelEndsAtOneMoment) {
     constexpr int kFirstEndgameLevel = 15;
-    const auto finish = [](Life& life) {
-        while (LevelIndex() == kFirstEndgameLevel) life.Frame(Life::kFrameSeconds);
-    };
-    const auto fill = [](Life& life) {
-        while (!IsLevel(GameState::InGame)) life.Frame(Life::kFrameSeconds);
-        ThingsPattern& site = *FindComponent<InGameController>()->MainConstruction()->Pattern();
-        site.ForceFill();
-        site.UpdateSavableData();
-        life.Wait(1.5f);
-    };
-    const auto observe = [](Life& life) {
-        const std::string progress = fmt::format("{} gems, level {}, reward step {}", Money(), LevelIndex(),
-                                                 Game::BridgeGameRewardsController().ActiveRewardId());
-        life.WaitForLoad();
-        const bool stands = Game::SavesController().GetSpecificData(SaveMask::kPatterns)->Patterns.contains("Cake");
-        return progress + (stands ? ", the cake stands" : "");
-    };
-    ExpectAllOrNothing(fill, finish, observe, kFirstEndgameLevel);
+    ExpectALevelToEndAtOneMoment(kFirstEndgameLevel);
 }
 
 TEST_P(Deals, AQuestIsNeverPaidTwiceOrLost) {

@@ -4,7 +4,6 @@
 #include "bridge_race/screen/bridge_race_ui_controller.h"
 #include "characters/upgrades/user_unit.h"
 #include "engine/physics/character_controller.h"
-#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/levels/levels_controller.h"
 #include "foundation/levels/loading_controller.h"
@@ -54,10 +53,9 @@ Routine BridgeRaceFinishZone::HoldCeremony() {
     co_await NextFrame();
     co_await EndOfFrame();
     const Ref<BridgeRaceUIController> screen = FindComponent<BridgeRaceUIController>();
-    {
-        // Together: a quit in the ceremony would otherwise find the level complete and its reward never paid.
-        const Prefs::Batch rewardAndCompletion;
-        if (screen) screen->FinishPanel()->PayActiveStep();
+    if (screen) {
+        screen->FinishPanel()->CompleteLevel();
+    } else {
         Game::LevelsController().CompleteCurrent();
     }
     co_await RealSeconds(kDarkTime);
@@ -70,7 +68,7 @@ Routine BridgeRaceFinishZone::HoldCeremony() {
 
     if (screen) {
         screen->FinishPanel()->Show();
-        screen->FinishPanel()->ShowPaidStep();
+        screen->FinishPanel()->ShowPaid();
     }
 }
 

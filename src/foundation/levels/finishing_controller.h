@@ -8,11 +8,14 @@ class VirtualCamera;
 
 namespace game {
 
-/// The end of a building level: the finish camera, then the finish panel.
+/// The end of a building level: its completion, the finish camera, then the finish panel.
 class FinishingController : public Component {
 public:
     static void Describe(Schema<FinishingController>& schema);
 
+    /// Pays the level's reward through the finish panel, when there is one, and completes the level.
+    void CompleteLevel();
+    /// The finish camera, the celebration, and after a delay the finish panel, which shows what was paid.
     void StartFinish();
 
 private:

@@ -1,6 +1,7 @@
 #include "foundation/levels/in_game_controller.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/levels/finishing_controller.h"
 #include "foundation/levels/levels_controller.h"
@@ -42,12 +43,21 @@ void InGameController::OnUpdate() {
 
 bool InGameController::IsGoalReached() const {
     if (mainConstruction->Pattern()->FillRate() < 1) return false;
+    // A level resumed with its construction full waits for its quests: the finish clears what is stored of them, and
+    // quests made after it would be paid again.
+    if (questsController && !questsController->AreRestored()) return false;
     return Orvane::gameConfig().finishWithAllQuests == 0 || !questsController || questsController->AllQuestsDone();
 }
 
 void InGameController::FinishLevel() {
     if (GameState() == game::GameState::Finished) return;
-    SetInGameState(game::GameState::Finished);
+    {
+        // One write: a quit in the celebration finds the level either still to finish, or complete and paid with the
+        // records that it leaves behind cleared.
+        const Prefs::Batch finish;
+        SetInGameState(game::GameState::Finished);
+        finishingController->CompleteLevel();
+    }
     finishingController->StartFinish();
 }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kSaveKey = "PP_SS-N";
 /// The save name of a construction whose record is still to be dropped.
 constexpr std::string_view kDroppedPatternKey = "saves.droppedPattern";
+/// The biome of a finished level whose records are still to be cleared from its files.
+constexpr std::string_view kFinishedLevelKey = "saves.finishedLevelBiome";
 
 std::array<GameSaveData, 5> EmptySlots() {
     using namespace SaveMask;
@@ -24,6 +26,7 @@ std::array<GameSaveData, 5> EmptySlots() {
 SavesController::SavesController() : saveDatas(EmptySlots()) {}
 
 void SavesController::SetGameController(InGameControllerBase& controller) {
+    ClearFinishedLevel();
     if (const int biom = Game::LevelsController().GetActiveBiomIndex(); biom != biomIndex) {
         biomIndex = biom;
         LoadSlots();
@@ -60,6 +63,20 @@ void SavesController::CarryOutDrop() {
     Prefs::Flush();
 }
 
+void SavesController::ClearFinishedLevel() {
+    if (!Prefs::HasKey(kFinishedLevelKey)) return;
+    if (const int biom = Prefs::GetInt(kFinishedLevelKey); biom != biomIndex) {
+        biomIndex = biom;
+        LoadSlots();
+    }
+    for (GameSaveData& slot : saveDatas) {
+        slot.ClearLevelRecords();
+        Write(slot);
+    }
+    Prefs::DeleteKey(kFinishedLevelKey);
+    Prefs::Flush();
+}
+
 void SavesController::Clear() {
     biomIndex = kNoBiom;
     Detach();
@@ -90,11 +107,21 @@ Routine SavesController::AutoSave() {
 
 void SavesController::OnChangeInGameState(GameState state) {
     if (state != GameState::Finished) return;
+    InGameControllerBase& level = *inGameController;
     Detach();
-    for (GameSaveData& slot : saveDatas) {
-        slot.ClearLevelRecords();
-        Write(slot);
-    }
+    // The world as the level finished goes to disk first. Its level's records are cleared only once the level's
+    // completion, which may be held back for a moment, has reached the disk too: cleared before it, they would be
+    // missing from a level that is still to finish.
+    for (GameSaveData& slot : saveDatas) Write(slot);
+    Prefs::SetInt(kFinishedLevelKey, biomIndex);
+    Prefs::Flush();
+    for (GameSaveData& slot : saveDatas) slot.ClearLevelRecords();
+    level.StartRoutine(ClearFinishedLevelLater());
+}
+
+Routine SavesController::ClearFinishedLevelLater() {
+    co_await EndOfFrame();
+    ClearFinishedLevel();
 }
 
 void SavesController::Write(GameSaveData& slot) {

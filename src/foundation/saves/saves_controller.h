@@ -7,8 +7,8 @@ namespace game {
 
 class InGameControllerBase;
 
-/// Holds the save slots of the biome being played. While a level runs it writes one changed slot at a time, and when
-/// the level finishes, all of them.
+/// Holds the save slots of the biome being played. While a level runs it writes one changed slot at a time, and once
+/// a finished level's completion is stored, all of them.
 class SavesController : public Trackable {
 public:
     static constexpr float AUTO_SAVE_DELAY = 0.6f;  ///< Real seconds between the visits of two slots.
@@ -31,6 +31,9 @@ private:
     static constexpr int kNoBiom = -1;
 
     void LoadSlots();
+    /// Clears the records of a finished level from its biome's files, if that is still to be done.
+    void ClearFinishedLevel();
+    Routine ClearFinishedLevelLater();
     void CarryOutDrop();
     void Detach();
     Routine AutoSave();

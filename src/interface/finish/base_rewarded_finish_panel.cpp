@@ -1,6 +1,7 @@
 #include "interface/finish/base_rewarded_finish_panel.h"
 
 #include "characters/aspects/character_aspects_controller.h"
+#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/levels/levels_controller.h"
 #include "foundation/player/player_money_controller.h"
@@ -50,11 +51,17 @@ void BaseRewardedFinishPanel::Activate() {
 }
 
 void BaseRewardedFinishPanel::SetReward() {
-    PayActiveStep();
-    ShowPaidStep();
+    Pay();
+    ShowPaid();
 }
 
-void BaseRewardedFinishPanel::PayActiveStep() {
+void BaseRewardedFinishPanel::CompleteLevel() {
+    const Prefs::Batch rewardAndCompletion;
+    Pay();
+    Game::LevelsController().CompleteCurrent();
+}
+
+void BaseRewardedFinishPanel::Pay() {
     const BridgeGameRewardsInfo step = Game::BridgeGameRewardsController().GetActiveReward();
     paidVisualObject = nullptr;
     if (step.RewardCount > 0) {
@@ -63,12 +70,10 @@ void BaseRewardedFinishPanel::PayActiveStep() {
         const auto aspects = FindComponent<CharacterAspectsController>();
         if (step.AddAspect && aspects) aspects->AddAspect(step.RewardedAspect, true, false);
     }
-    if (const Ref<MoneyInfoBlock> counter = FindMoneyInfoBlock(); counter && counter->IsActiveAndEnabled())
-        counter->IgnoreMoneyChange();
     PayReward();
 }
 
-void BaseRewardedFinishPanel::ShowPaidStep() {
+void BaseRewardedFinishPanel::ShowPaid() {
     UnlockableCameraBlock::Show(paidVisualObject);
     ShowReward();
 }
@@ -108,6 +113,8 @@ void BaseRewardedFinishPanel::OnRewardShowed() {
 }
 
 void BaseRewardedFinishPanel::PayReward() {
+    if (const Ref<MoneyInfoBlock> counter = FindMoneyInfoBlock(); counter && counter->IsActiveAndEnabled())
+        counter->IgnoreMoneyChange();
     Game::PlayerMoneyController().AddMoney(moneyCountOnVictory, "finish");
     Game::BridgeGameRewardsController().IncreaseActiveRewardId();
 }

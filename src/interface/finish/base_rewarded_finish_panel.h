@@ -16,14 +16,17 @@ public:
 
     void Show() override;
     void Activate() override;
-    /// Pays the active step of the race rewards and shows it.
-    virtual void SetReward();
-    /// Credits the active step of the race rewards, with its aspect, and advances the steps; the counter keeps its
-    /// number until the coins fly. The panel need not have been shown: a race pays as its level completes, in the
-    /// same store, and shows the reward only once its ceremony is over.
-    void PayActiveStep();
-    /// Shows the step that `PayActiveStep` paid, its preview and its coins.
-    void ShowPaidStep();
+    /// Pays this finish's reward and shows it.
+    void SetReward();
+    /// Pays this finish's reward and completes the level, together in the store, so that a quit at any moment finds
+    /// the level either still to finish or complete and paid. The panel need not have been shown: a level completes
+    /// as it finishes, and shows its reward only once its celebration is over.
+    void CompleteLevel();
+    /// Credits this finish's reward and advances the reward steps; the counter keeps its number until the coins fly.
+    /// A race pays the active step of the race rewards, with its aspect.
+    virtual void Pay();
+    /// Shows what `Pay` paid, its preview and its coins.
+    virtual void ShowPaid();
     void MultiplyReward();
     void LoadNextLevel();
     void UpdateVictoryMoneyCount(int count);
@@ -33,7 +36,7 @@ protected:
     void OnCreate() override;
     /// The multiplier has been earned.
     virtual void OnRewardShowed();
-    /// Credits the reward and advances the reward steps.
+    /// Credits the reward and advances the reward steps; the counter keeps its number until the coins fly.
     void PayReward();
     /// Shows the reward paid, and has its coins fly a moment later.
     void ShowReward();
@@ -61,7 +64,7 @@ private:
     RoutineHandle proceedWait;
 };
 
-/// The finish of a race, which calls `PayActiveStep` as the level completes and `ShowPaidStep` after `Show`.
+/// The finish of a race, which calls `CompleteLevel` as its ceremony starts and `ShowPaid` after `Show`.
 class BridgeRaceFinishPanel : public BaseRewardedFinishPanel {};
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "interface/finish/mine_game_finish_panel.h"
 
-#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/haptics/smart_vibro_controller.h"
 #include "foundation/haptics/vibration_event_config.h"
@@ -28,20 +27,25 @@ void MineGameFinishPanel::Describe(Schema<MineGameFinishPanel>& schema) {
 
 void MineGameFinishPanel::Activate() {
     BaseRewardedFinishPanel::Activate();
-    levelText->SetText(CurrentLevelCaption());
     for (const Ref<PanelHider>& hider : hideOnShow) hider->Hide(this, false);
-    const Prefs::Batch rewardAndCompletion;
-    SetReward();
-    Game::LevelsController().CompleteCurrent();
+    // Shown on its own, and not by the level's finish, it completes the level itself.
+    if (!isPaid) CompleteLevel();
+    levelText->SetText(levelCaption);
+    ShowPaid();
 }
 
-void MineGameFinishPanel::SetReward() {
+void MineGameFinishPanel::Pay() {
+    // The level's own number: completing it moves the player on to the next.
+    levelCaption = CurrentLevelCaption();
+    isPaid = true;
     const LevelsController& levels = Game::LevelsController();
     const LevelInfo* level = levels.Current() ? levels.Current() : levels.GetDesiredLevelInfo();
     moneyCountOnVictory = Game::GemsMathController().GetLevelReward(*level);
-    UnlockableCameraBlock::Show(victoryVisualObject);
-    if (moneyInfoBlock) moneyInfoBlock->IgnoreMoneyChange();
     PayReward();
+}
+
+void MineGameFinishPanel::ShowPaid() {
+    UnlockableCameraBlock::Show(victoryVisualObject);
     ShowReward();
 }
 

@@ -8,13 +8,15 @@ class PanelHider;
 class SoundEventConfig;
 class VibrationEventConfig;
 
-/// The finish of a building level. Showing it pays the level's reward and completes the level.
+/// The finish of a building level, which calls `CompleteLevel` as the level finishes and shows the reward after
+/// the celebration.
 class MineGameFinishPanel : public BaseRewardedFinishPanel {
 public:
     static void Describe(Schema<MineGameFinishPanel>& schema);
 
     void Activate() override;
-    void SetReward() override;
+    void Pay() override;
+    void ShowPaid() override;
 
 private:
     void OnRewardShowed() override;
@@ -25,6 +27,8 @@ private:
     Ref<Label> levelText;
     const SoundEventConfig* moneySoundConfig = nullptr;
     const VibrationEventConfig* moneyVibroConfig = nullptr;
+    bool isPaid = false;
+    std::string levelCaption;  ///< Of the level paid for.
 };
 
 }  // namespace game

@@ -195,13 +195,35 @@ TEST_F(AutosaveTest, AFinishDropsWaitingChangesAndWhatMustNotOutliveTheLevel) {
     StepSeconds(kCycle);
     tally.Set(5);
     FindComponent<ScriptedLevel>()->FinishLevel();
-    EXPECT_THAT(SaveFiles(), ElementsAre("Sa1_0_128_1.dat", "Sa1_0_256_1.dat", "Sa1_0_54_1.dat", "Sa1_0_54_2.dat",
-                                         "Sa1_0_64_1.dat", "Sa1_0_8_1.dat"));
+    Step();
+    // Each slot twice: the world as the level finished, then without what must not outlive the level.
+    EXPECT_THAT(SaveFiles(), ElementsAre("Sa1_0_128_1.dat", "Sa1_0_128_2.dat", "Sa1_0_256_1.dat", "Sa1_0_256_2.dat",
+                                         "Sa1_0_54_0.dat", "Sa1_0_54_1.dat", "Sa1_0_54_2.dat", "Sa1_0_64_1.dat",
+                                         "Sa1_0_64_2.dat", "Sa1_0_8_1.dat", "Sa1_0_8_2.dat"));
     StepSeconds(kCycle);
     Restart();
     const Tally& next = Enter();
     EXPECT_EQ(next.count, 4);
     EXPECT_FALSE(next.hasChest);
+}
+
+TEST_F(AutosaveTest, WhatAFinishLeftInTheFilesIsClearedOnTheNextStart) {
+    constexpr int kLevelOfAnotherBiome = 100;
+    for (const bool throughAnotherBiome : {false, true}) {
+        SCOPED_TRACE(throughAnotherBiome);
+        Enter().Set(4);
+        StepSeconds(kCycle);
+        FindComponent<ScriptedLevel>()->FinishLevel();
+        Restart();  // before the end of the frame, at which the files are cleared
+        if (throughAnotherBiome) {
+            Game::PlayerData().SetCurrentLevelIndex(kLevelOfAnotherBiome);
+            EXPECT_EQ(Enter().count, 0);
+            Game::PlayerData().SetCurrentLevelIndex(0);
+        }
+        const Tally& next = Enter();
+        EXPECT_EQ(next.count, 4);
+        EXPECT_FALSE(next.hasChest);
+    }
 }
 
 TEST_F(AutosaveTest, EachBiomeHasItsOwnFilesWhichAreReadOnlyOnEnteringIt) {
