@@ -76,6 +76,7 @@ TEST_F(EventPumpTest, FingersAreFollowedApartAndLetGoWhenTheWindowIsPutAway) {
     EXPECT_TRUE(Input::Touches().empty());
     EXPECT_FALSE(Application::IsPaused());
     EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_FALSE(Application::HasFailed());
 }
 
 }  // namespace

@@ -329,7 +329,8 @@ TEST_F(MeadowTest, TheResellerAndTheGeneratorStayAwayWithoutTheirWidget) {
     Play();
     StandAt(FindComponent<ResourcesGenerator>()->Object().Position());
     StepSeconds(30);
-    EXPECT_GE(ExpectError("icons/ui/clock.svg"), 2);
+    // Both ask for a copy of the one broken widget, which is told once.
+    EXPECT_EQ(ExpectError("icons/ui/clock.svg"), 1);
 }
 
 using ShippedResellerTest = LevelTest;

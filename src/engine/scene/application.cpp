@@ -11,6 +11,7 @@ struct ApplicationState {
     OrderedSet<Lifetime> pauseHolders;
     bool hasFocus = true;
     bool isQuitting = false;
+    bool hasFailed = false;
     bool verticalSync = true;
     int targetFrameRate = 60;
     Event<const std::string&> onOpenLink;
@@ -56,8 +57,17 @@ void Application::Quit() {
     State().isQuitting = true;
 }
 
+void Application::QuitOnError() {
+    State().hasFailed = true;
+    Quit();
+}
+
 bool Application::IsQuitting() {
     return State().isQuitting;
+}
+
+bool Application::HasFailed() {
+    return State().hasFailed;
 }
 
 int Application::TargetFrameRate() {

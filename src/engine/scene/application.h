@@ -16,10 +16,15 @@ bool IsPaused();
 bool HasFocus();
 void SetFocus(bool focused);
 
-/// Asks the main loop to end after this frame.
+/// Asks the main loop to end after this frame, as a player does who closes the game.
 void Quit();
-/// From `Quit`, or from the start of the runtime's destruction.
+/// Asks the main loop to end after this frame because the game cannot go on, once the error is in the log. The program
+/// then ends with a failure.
+void QuitOnError();
+/// From `Quit` or `QuitOnError`, or from the start of the runtime's destruction.
 bool IsQuitting();
+/// From `QuitOnError`.
+bool HasFailed();
 
 /// Frames a second that the main loop aims at; 0 or less for as many as it can.
 int TargetFrameRate();

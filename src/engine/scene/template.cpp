@@ -1,9 +1,25 @@
 #include "engine/scene/template.h"
 
 #include "engine/core/log.h"
+#include "engine/core/ordered.h"
+#include "engine/core/system.h"
 #include "engine/scene/object_builder.h"
 
 namespace engine {
+namespace {
+
+/// The templates of this run that cannot be copied. A broken file stays broken for the run, so each is told once and
+/// is not tried again.
+struct BrokenTemplates {
+    OrderedSet<const Template*> originals;  ///< Read, but a copy failed.
+    OrderedSet<std::string> paths;          ///< Missing, or not read.
+};
+
+BrokenTemplates& Broken() {
+    return PerRuntime<BrokenTemplates>();
+}
+
+}  // namespace
 
 REGISTER_TYPE(Template);
 
@@ -29,11 +45,13 @@ Ref<SceneObject> Instantiate(const Template* original, Vec3 position, Quat rotat
         Log::Error("There is no template to make a copy of");
         return nullptr;
     }
+    if (Broken().originals.contains(original)) return nullptr;
     ObjectBuilder builder({original->Recipe(), 1});
     try {
         builder.Work();
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
+        Broken().originals.insert(original);
         return nullptr;
     }
     SceneObject& copy = builder.Root();
@@ -43,8 +61,10 @@ Ref<SceneObject> Instantiate(const Template* original, Vec3 position, Quat rotat
 }
 
 Ref<SceneObject> Instantiate(std::string_view path, Ref<SceneObject> parent) {
-    const auto* original = Assets::Load<Template>(path);
-    return original ? Instantiate(original, parent) : nullptr;
+    if (Broken().paths.contains(std::string(path))) return nullptr;
+    if (const auto* original = Assets::Load<Template>(path)) return Instantiate(original, parent);
+    Broken().paths.insert(std::string(path));
+    return nullptr;
 }
 
 }  // namespace engine

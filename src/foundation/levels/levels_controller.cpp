@@ -87,7 +87,7 @@ LevelsController::LevelsController() : gameBioms(Config().gameBioms), endgameBio
 
 void LevelsController::StopForScene(const std::string& name) {
     Log::Warning("The game stops, since the scene \"{}\" cannot be loaded", name);
-    Application::Quit();
+    Application::QuitOnError();
 }
 
 void LevelsController::ParceFromRemoteConfig() {

@@ -136,6 +136,30 @@ TEST_F(ContentTest, ANumberBelowItsFieldsLowestIsToldWhereItIsWrittenNotWhereItI
     ExpectError("templates/Well.json:2: expected a number above 0, found 0");
 }
 
+TEST_F(ContentTest, ABrokenTemplateIsToldAtItsFirstCopyInARunAndLeftOutAfter) {
+    WriteContent("assets/Bog.json", "{\"type\": \"TestWater\",\n\"depth\": ");
+    WriteContent("templates/BogWell.json", R"({"TestWell": {"water": "Bog"}})");
+    WriteContent("templates/Rotten.json", R"({"TestWell": {}, )");
+    WriteContent("templates/Well.json", R"({"TestWell": {}})");
+    const auto copyEach = [] {
+        const auto* bogWell = Assets::Load<Template>("BogWell");
+        ASSERT_TRUE(bogWell);
+        for (int copy = 0; copy < 3; ++copy) {
+            EXPECT_FALSE(Instantiate(bogWell));
+            EXPECT_FALSE(Instantiate("BogWell"));
+            EXPECT_FALSE(Instantiate("Rotten"));
+            EXPECT_TRUE(Instantiate("Well"));
+        }
+    };
+    // Each run tells its own errors.
+    for (int run = 0; run < 2; ++run) {
+        copyEach();
+        EXPECT_EQ(ExpectError("assets/Bog.json:2: "), 1);
+        EXPECT_EQ(ExpectError("templates/Rotten.json:1: "), 1);
+        Restart();
+    }
+}
+
 TEST_F(ContentTest, RemoteRecordsAreLenientAboutNamesButNotAboutShapes) {
     const auto winch = ParseRecord<Winch>(R"({"turns": 1e30, "speed": null, "new": [1], "labels": ["a\"b"]})", "key");
     EXPECT_EQ(ToJson(*winch).Dump(), R"({"turns":2147483647,"speed":1,"labels":["a\"b"]})");

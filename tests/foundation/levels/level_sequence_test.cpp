@@ -95,6 +95,7 @@ TEST_F(LevelSequenceTest, TheGameStopsAfterTheErrorOfALevelSceneThatCannotBeLoad
     WriteContent("scenes/Other.json", R"({"objects": [{"NoSuchComponent": {}}]})");
     FinishAndLoadNext();
     ASSERT_TRUE(StepUntil(Application::IsQuitting, 10));
+    EXPECT_TRUE(Application::HasFailed());
     EXPECT_EQ(ExpectError("scenes/Other.json:1"), 1);
     EXPECT_EQ(Scenes::ActiveName(), "First");
 }

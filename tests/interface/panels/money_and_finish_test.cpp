@@ -52,7 +52,7 @@ TEST_F(MoneyCounterTest, CountsWithoutItsPopupsWhenTheirTemplateIsBroken) {
     counter.SpawnFlyingMoneyAt({100, 100, 0}, 8);
     counter.SpawnFlyingMoneyAt({100, 100, 0}, 3);
     StepSeconds(2);
-    EXPECT_EQ(ExpectError("animations/UI/Rise.json:1"), 2);
+    EXPECT_EQ(ExpectError("animations/UI/Rise.json:1"), 1);
 }
 
 TEST_F(MoneyCounterTest, CoinsStartOverTheirPlaceInTheWorldOnAnyScreen) {
