@@ -56,6 +56,9 @@ public:
     void SetCompletitionReward(int value) { completionReward = value; }
     bool IsRewardTaken() const { return isRewardTaken; }
     void MarkAsRewardTaken(bool notify);
+    /// As the store holds it, over what the quest found in the world when it was made: a building raised after the
+    /// store was written is still to be paid for.
+    void RestoreRewardTaken(bool taken) { isRewardTaken = taken; }
     /// Marks the reward taken, with notification, and keeps it for a row to show.
     void MarkAsRewardPaid();
     /// Whether it was paid in this run and no row has yet shown the gems flying.

@@ -22,9 +22,13 @@
 #include "interface/finish/bridge_game_rewards_controller.h"
 #include "interface/hud/game_ui_controller.h"
 #include "interface/store/premium_controller.h"
+#include "quests/kinds/create_factory_quest.h"
+#include "quests/kinds/put_resources_on_main_building_quest.h"
 #include "quests/quests_controller.h"
 #include "quests/world_map/income/map_biom_income_controller.h"
 #include "services/local/sheet.h"
+#include "world/buildings/buildable_construction.h"
+#include "world/buildings/building.h"
 #include "world/patterns/things_pattern.h"
 #include "world/patterns/things_pattern_zone_builder.h"
 #include "world/things/back_pack_controller.h"
@@ -336,32 +340,6 @@ TEST_P(Deals, AnEndgameLevelEndsAtOneMoment) {
     ExpectALevelToEndAtOneMoment(kFirstEndgameLevel);
 }
 
-TEST_P(Deals, AQuestIsNeverPaidTwiceOrLost) {
-    const auto awaitQuests = [](Life& life) {
-        while (!IsLevel(GameState::InGame) || !FindComponent<QuestsController>()->ActiveQuest())
-            life.Frame(Life::kFrameSeconds);
-    };
-    int index = -1;
-    const auto complete = [&index](Life& life) {
-        const Ref<BaseQuest> quest = FindComponent<QuestsController>()->ActiveQuest();
-        index = FindComponent<QuestsController>()->GetActiveQuestIndex();
-        quest->FinishImmideatelly();
-        while (!quest->IsRewardTaken()) life.Frame(Life::kFrameSeconds);
-        life.Wait(3.5f);  // the quests are stored every 3 s
-    };
-    // The gems that a start finds, and those that it has once the quest is done, whether it was done before or not.
-    const auto observe = [&](Life& life) {
-        life.WaitForLoad();
-        awaitQuests(life);
-        const int found = Money();
-        if (BaseQuest& quest = *FindComponent<QuestsController>()->AllQuests()[index]; !quest.IsCompleted())
-            quest.FinishImmideatelly();
-        life.Wait(3);
-        return fmt::format("{} gems, then {}", found, Money());
-    };
-    ExpectAllOrNothing(awaitQuests, complete, observe, 1);
-}
-
 TEST_P(Deals, ARaceIsNeverCompletedWithoutItsReward) {
     constexpr int kFirstRace = 2;
     // The race starts on a touch.
@@ -386,6 +364,72 @@ TEST_P(Deals, ARaceIsNeverCompletedWithoutItsReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Round, Deals, Rounds(1, 1));
+
+/// Each quest of a level in turn, done as a player does it: the blocks that the main construction asks for are
+/// carried there, a building is built, and any other quest is done at once.
+class QuestDeals : public Deals {
+protected:
+    static constexpr int kLevel = 1;
+
+    static Ref<QuestsController> Quests() { return FindComponent<QuestsController>(); }
+
+    static void AwaitQuests(Life& life) {
+        FrameUntil(life, [] { return IsLevel(GameState::InGame) && Quests() && Quests()->AreRestored(); });
+    }
+
+    static bool IsOnMain(const BaseQuest& quest) {
+        return dynamic_cast<const PutResourcesOnMainBuildingQuest*>(&quest) != nullptr;
+    }
+
+    static void Do(Life& life, BaseQuest& quest) {
+        if (quest.IsRewardTaken()) return;
+        SceneObject& player = FindComponent<UserUnit>()->Object();
+        const Vec3 start = player.Position();
+        if (IsOnMain(quest)) {
+            player.GetComponent<BackPackController>()->AddDebugThing(quest.ThingConfig(),
+                                                                     quest.DestinationValue() - quest.CurrentValue());
+            player.SetPosition(FindComponent<InGameController>()->MainConstruction()->Object().Position());
+        } else if (const auto* building = dynamic_cast<const CreateFactoryQuest*>(&quest)) {
+            building->Building()->Construction()->ThingsPattern()->ForceFill();
+        } else {
+            quest.FinishImmideatelly();
+        }
+        FrameUntil(life, [&] { return quest.IsRewardTaken(); });
+        player.SetPosition(start);
+    }
+};
+
+TEST_P(QuestDeals, AQuestIsNeverPaidTwiceOrLost) {
+    const int index = GetParam();
+    bool isLast = false;
+    const auto prepare = [&](Life& life) {
+        AwaitQuests(life);
+        const std::vector<Ref<BaseQuest>> quests = Quests()->AllQuests();
+        if (index >= std::ssize(quests)) return;
+        // The last quest of the main construction finishes the level, which another trial covers.
+        isLast = IsOnMain(*quests[index]) && std::none_of(quests.begin() + index + 1, quests.end(),
+                                                          [](const auto& quest) { return IsOnMain(*quest); });
+        for (int i = 0; i < index && !isLast; ++i) Do(life, *quests[i]);
+        life.Wait(3.5f);  // the quests are stored every 3 s
+    };
+    const auto deal = [&](Life& life) {
+        if (index >= std::ssize(Quests()->AllQuests()) || isLast) return;
+        Do(life, *Quests()->AllQuests()[index]);
+        life.Wait(3.5f);
+    };
+    const auto observe = [&](Life& life) {
+        life.WaitForLoad();
+        AwaitQuests(life);
+        const bool isPaid = index < std::ssize(Quests()->AllQuests()) && Quests()->AllQuests()[index]->IsRewardTaken();
+        return fmt::format("{} gems, level {}, quest {} {}", Money(), LevelIndex(),
+                           Quests()->AllQuests()[index]->QuestName(), isPaid ? "paid" : "to be paid");
+    };
+    const std::vector<std::string> states = StatesAtEachWrite(prepare, deal, observe, kLevel);
+    if (isLast || states.size() == 1) GTEST_SKIP() << "no quest to pay there";
+    EXPECT_THAT(states, testing::SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quest, QuestDeals, testing::Range(0, 20));
 
 }  // namespace
 }  // namespace faults

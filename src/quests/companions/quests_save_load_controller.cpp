@@ -50,7 +50,7 @@ void QuestsSaveLoadController::LoadThisQuests() {
     for (size_t i = 0; i < quests.size(); ++i) {
         if (records[i].CurrentValue >= quests[i]->DestinationValue() && quests[i]->IsUndoneInWorld()) continue;
         quests[i]->SetCurrentValue(records[i].CurrentValue);
-        if (records[i].IsRewardTaken) quests[i]->MarkAsRewardTaken(false);
+        quests[i]->RestoreRewardTaken(records[i].IsRewardTaken);
     }
 }
 

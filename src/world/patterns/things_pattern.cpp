@@ -258,6 +258,8 @@ void ThingsPattern::Place(const ThingPtr& thing, int count, const BackPackContro
         if (!node) return;
         Fill(*node, i == 0 ? thing : config->CrateOne(giver.Object().Position()));
         lastNodes[config] = node->Node;
+        // Marked for saving before it is told: a quest that it completes stores the site with its payment.
+        CommitChange();
         Announce(config, giver);
     }
 }
@@ -301,8 +303,8 @@ void ThingsPattern::OnInterstitialTimePassed(int seconds) {
     for (; seconds > 0 && backPack->ContainsAnyThing(&wanted); --seconds) {
         const ThingPtr thing = backPack->GetAnyThing(&wanted);
         Fill(*FindEmptyNode(thing->Config()), thing);
+        CommitChange();
         OnThingPlaced.Invoke(thing->Config());
-        UpdateRequiredThings();
         wanted.IntersectWith(requiredThings);
     }
     CommitChange();
