@@ -18,7 +18,7 @@ void TimingRemoteData::Describe(Schema<TimingRemoteData>& schema) {
 }
 
 void TimingCalculatorController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().timingData, timingData);
+    ReadRemoteRecord(&OrvaneGameConfig::timingData, timingData);
 }
 
 ThingTiming TimingCalculatorController::GetThingTiming(const ThingConfig* thing) {

@@ -226,24 +226,37 @@ TEST_F(MeadowTest, TheRecyclerPaysForEveryFullLineAndKeepsTheRest) {
     EXPECT_EQ(FindComponent<TrashMerchantController>()->CurrentValue(), worth % 7);
 }
 
-TEST_F(MeadowTest, ALineThatCouldNeverBeShortOfFullIsRefused) {
-    SetRemote("trashInfo", R"({"fullLineValue": 0})");
-    Play();
-    ExpectError("fullLineValue");
-    EXPECT_EQ(FindComponent<TrashMerchantController>()->FullLineValue(), 100);
+TEST_F(MeadowTest, ARecyclerThatWouldTakeMoneyOrNeverFillALineIsRefused) {
+    for (const auto& [text, complaint] : {
+             std::pair{R"({"fullLineValue": 7, "rewardGemsCount": -3})",
+                       "remote trashInfo.rewardGemsCount: expected a number of at least 0, found -3"},
+             {R"({"fullLineValue": 0})", "remote trashInfo.fullLineValue: expected a number of at least 1, found 0"},
+             {R"({"fullLineValue": 0.5, "rewardGemsCount": 3})",
+              "remote trashInfo.fullLineValue: expected a number of at least 1, found 0.5"},
+         }) {
+        SCOPED_TRACE(text);
+        SetRemote("trashInfo", text);
+        Restart();
+        Play();
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(fmt::format("{}; the record keeps its defaults", complaint)));
+        Game::PlayerMoneyController().AddMoney(100, "test");
+        const int before = Money();
+        backPack->AddDebugThing(wood, 10);
+        StandAt(FindComponent<TrashMerchantController>()->Object().Position());
+        StepSeconds(2);
+        EXPECT_EQ(FindComponent<TrashMerchantController>()->FullLineValue(), 100) << "the record stays as it was";
+        EXPECT_GE(Money(), before);
+    }
 }
 
-TEST_F(MeadowTest, ARecyclerThatWouldTakeMoneyForALineIsRefused) {
-    SetRemote("trashInfo", R"({"fullLineValue": 7, "rewardGemsCount": -3})");
+TEST_F(MeadowTest, AnAuthoredLineThatCouldNeverBeFullIsRefused) {
     Play();
-    ExpectError("expected a number of at least 0");
-    Game::PlayerMoneyController().AddMoney(100, "test");
-    const int before = Money();
-    backPack->AddDebugThing(wood, 10);
-    StandAt(FindComponent<TrashMerchantController>()->Object().Position());
-    StepSeconds(2);
-    EXPECT_EQ(FindComponent<TrashMerchantController>()->FullLineValue(), 100) << "the record stays as it was";
-    EXPECT_GE(Money(), before);
+    const auto spawn = [this] {
+        Spawn(R"({"template": "Traders/Recycler", "position": [30, 0, 30],
+                  "overrides": {"Pad": {"TrashMerchantController": {"fullLineValue": 0}}}})");
+    };
+    EXPECT_THAT(spawn,
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("expected a number of at least 1, found 0")));
 }
 
 TEST_F(MeadowTest, TheTrashCanTakesOnlyFromAPlayerWhoStandsStillAndPaysNothing) {

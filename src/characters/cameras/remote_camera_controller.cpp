@@ -14,7 +14,7 @@ void RemoteCameraData::Describe(Schema<RemoteCameraData>& schema) {
 }
 
 void RemoteCameraController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().cameraData, remoteData);
+    ReadRemoteRecord(&OrvaneGameConfig::cameraData, remoteData);
 }
 
 void RemoteCameraController::WorkWithCamera() const {

@@ -49,7 +49,7 @@ CharacterUpgradesController::CharacterUpgradesController()
 
 void CharacterUpgradesController::OnOrvaneInitialized() {
     UpgradesRemoteData data;
-    if (!ReadRemoteRecord(Orvane::gameConfig().upgradesRemoteData, data) || !data.useRemoteUpgrades) return;
+    if (!ReadRemoteRecord(&OrvaneGameConfig::upgradesRemoteData, data) || !data.useRemoteUpgrades) return;
     for (RemoteUpgradeInfo& table : data.upgradesInfo) {
         const std::optional<UpgradeType> type = TypeOfRemoteTable(table.name);
         const std::optional<size_t> index = type ? IndexOf(*type) : std::nullopt;

@@ -12,6 +12,26 @@ void CheckMinimum(const Json& value, const FieldInfo::Minimum& minimum) {
     }
 }
 
+/// Appends the members and items that lead from `json` to the value of that id, if it lies within.
+bool FindPath(const Json& json, std::string_view id, std::string& path) {
+    if (json.Id() == id) return true;
+    const size_t length = path.size();
+    if (json.IsList()) {
+        for (size_t index = 0; index < json.Items().size(); ++index) {
+            path += fmt::format("[{}]", index);
+            if (FindPath(json.Items()[index], id, path)) return true;
+            path.resize(length);
+        }
+    } else if (json.IsObject()) {
+        for (const Json::Member& member : json.Members()) {
+            path += "." + member.key;
+            if (FindPath(member.value, id, path)) return true;
+            path.resize(length);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 const TypeInfo& RequireType(const Json& name) {
@@ -42,6 +62,17 @@ void RethrowAt(std::string_view place) {
         throw;
     } catch (...) {
         throw ContentError(fmt::format("{}: {}", place, CurrentExceptionText()));
+    }
+}
+
+void RethrowWithin(const Json& record, std::string_view name) {
+    try {
+        throw;
+    } catch (const ContentError& error) {
+        std::string path;
+        // A value of another document keeps the place where it is written.
+        const bool isWithin = error.Value().empty() || FindPath(record, error.Value(), path);
+        throw ContentError(fmt::format("{}{}: {}", name, path, isWithin ? error.Complaint() : error.what()));
     }
 }
 

@@ -17,5 +17,8 @@ void CheckMinimum(const Json& value, const FieldInfo& field);
 
 /// Throws the exception that is being handled on as a `ContentError`, giving it the place if it has none yet.
 [[noreturn]] void RethrowAt(std::string_view place);
+/// Throws the `ContentError` that is being handled on with its place given as a path within `record`, which is
+/// called `name`: "name.levels[2].reward". For a record written on one line, where the line tells nothing.
+[[noreturn]] void RethrowWithin(const Json& record, std::string_view name);
 
 }  // namespace engine

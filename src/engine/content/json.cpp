@@ -86,7 +86,7 @@ public:
 
 private:
     [[noreturn]] void Fail(std::string_view message) const {
-        throw ContentError(fmt::format("{}:{}: {}", *source, lines.ofLastToken, message));
+        throw ContentError(fmt::format("{}:{}", *source, lines.ofLastToken), std::string(message), {});
     }
 
     bool Add(Json value) {
@@ -109,6 +109,11 @@ private:
     std::vector<Json*> open;
     std::string pendingKey;
 };
+
+ContentError::ContentError(std::string_view place, std::string complaint, std::string value)
+    : std::runtime_error(fmt::format("{}: {}", place, complaint)),
+      complaint(std::move(complaint)),
+      value(std::move(value)) {}
 
 Json::Json() = default;
 Json::Json(Kind kind) : kind(kind) {}
@@ -205,7 +210,8 @@ std::string Json::Id() const {
 }
 
 void Json::Fail(std::string_view message) const {
-    throw ContentError(source ? fmt::format("{}: {}", Place(), message) : std::string(message));
+    if (!source) throw ContentError(std::string(message));
+    throw ContentError(Place(), std::string(message), Id());
 }
 
 void Json::FailExpecting(std::string_view expected) const {

@@ -13,6 +13,17 @@ namespace engine {
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// `value` is the `Json::Id` of the value at fault: empty when the fault lies in no one value, as a syntax error.
+    ContentError(std::string_view place, std::string complaint, std::string value);
+
+    /// What is wrong, without the place.
+    std::string_view Complaint() const { return complaint.empty() ? std::string_view(what()) : complaint; }
+    /// The `Json::Id` of the value at fault, or empty.
+    const std::string& Value() const { return value; }
+
+private:
+    std::string complaint;
+    std::string value;
 };
 
 /// A JSON value that remembers where it was written. An object keeps its members in their written order.

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/content/content_errors.h"
 #include "engine/content/reader.h"
 
 /// Lets content name a component, an asset type or a polymorphic record. Write it once, in the type's source file.
@@ -40,11 +41,18 @@ Json ToJson(const T& value) {
     }
 }
 
-/// Reads a remote or stored record leniently into a new `T`; none for an empty text or "null". Throws `ContentError`.
+/// Reads a remote or stored record leniently into a new `T`; none for an empty text or "null". Throws `ContentError`,
+/// which names the place by its path from `source`, as in "source.levels[2].reward": such a record is one line.
 template <class T>
 std::optional<T> ParseRecord(std::string_view text, std::string source) {
     if (text.empty()) return std::nullopt;
-    return Reader(Reader::Mode::Lenient).Get<std::optional<T>>(Json::Parse(text, std::move(source)));
+    Json record;
+    try {
+        record = Json::Parse(text, source);
+        return Reader(Reader::Mode::Lenient).Get<std::optional<T>>(record);
+    } catch (const ContentError&) {
+        RethrowWithin(record, source);
+    }
 }
 
 namespace detail {

@@ -92,7 +92,7 @@ void LevelsController::StopForScene(const std::string& name) {
 
 void LevelsController::ParceFromRemoteConfig() {
     LevelsData data;
-    if (!ReadRemoteRecord(Orvane::gameConfig().levels, data)) return;
+    if (!ReadRemoteRecord(&OrvaneGameConfig::levels, data)) return;
 
     if (!data.GameBioms.empty()) gameBioms.clear();
     for (const BiomInfoData& biom : data.GameBioms) {

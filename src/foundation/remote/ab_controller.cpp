@@ -48,7 +48,7 @@ int ABRemoteData::GetGeneratorsCost() const {
 }
 
 void ABController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().abInfo, remoteData);
+    ReadRemoteRecord(&OrvaneGameConfig::abInfo, remoteData);
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ void ParsedRemoteData::OnOrvaneInitialized() {
     const OrvaneGameConfig& config = Orvane::gameConfig();
     *patternStagesData = ParsedRemotePatternStagesData();
     questsBuildingsLockMode = ParseLockMode(config.questsBuildingsLockMode);
-    ReadRemoteRecord(config.map_meta_data, metaRemoteData);
+    ReadRemoteRecord(&OrvaneGameConfig::map_meta_data, metaRemoteData);
     isParsed = true;
     ActionExtensions::SafeInvoke(OnParsed);
 }

@@ -19,7 +19,7 @@ void AdsBonusRemoteData::Describe(Schema<AdsBonusRemoteData>& schema) {
 }
 
 void AdsBonusBehaviourController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().adsBonusData, data);
+    ReadRemoteRecord(&OrvaneGameConfig::adsBonusData, data);
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ AdsFadeController::AdsFadeController() {
 }
 
 void AdsFadeController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().adsFadeInfo, info);
+    ReadRemoteRecord(&OrvaneGameConfig::adsFadeInfo, info);
 }
 
 }  // namespace game

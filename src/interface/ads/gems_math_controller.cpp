@@ -18,7 +18,7 @@ void GemsMathRemoteData::Describe(Schema<GemsMathRemoteData>& schema) {
 }
 
 void GemsMathController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().gemsData, data);
+    ReadRemoteRecord(&OrvaneGameConfig::gemsData, data);
 }
 
 int GemsMathController::GetLevelReward(const LevelInfo& level) const {

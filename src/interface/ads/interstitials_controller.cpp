@@ -56,7 +56,7 @@ InterstitialsController::InterstitialsController() {
 }
 
 void InterstitialsController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().interstitialsInfo, info);
+    ReadRemoteRecord(&OrvaneGameConfig::interstitialsInfo, info);
 }
 
 void InterstitialsController::ShowInterstitial(InterstitialType type) {

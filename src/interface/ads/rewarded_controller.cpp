@@ -46,7 +46,7 @@ RewardedController::RewardedController() {
 }
 
 void RewardedController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().rewardedInfo, info);
+    ReadRemoteRecord(&OrvaneGameConfig::rewardedInfo, info);
 }
 
 bool RewardedController::RewardAvaileable(RewardType type) const {

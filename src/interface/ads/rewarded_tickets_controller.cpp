@@ -22,7 +22,7 @@ RewardedTicketsController::RewardedTicketsController() {
 
 void RewardedTicketsController::OnOrvaneInitialized() {
     RewardedTicketsRemoteData data;
-    ReadRemoteRecord(Orvane::gameConfig().ticketsInfo, data);
+    ReadRemoteRecord(&OrvaneGameConfig::ticketsInfo, data);
 }
 
 void RewardedTicketsController::SetTicketsCount(int count) {

@@ -81,26 +81,28 @@ private:
 };
 
 /// How every remote key is read: the parsed record replaces `record` as a whole, and the result is true.
-/// An empty text or "null" keeps the record; so does a text that does not parse, which is logged.
+/// An empty text or "null" keeps the record; so does a text that does not parse or holds a value that does not fit,
+/// which is logged with the key and the place in it, as in "remote gemsData.levels[2].questsReward".
 ///
-///     ReadRemoteRecord(Orvane::gameConfig().abInfo, remoteData);
+///     ReadRemoteRecord(&OrvaneGameConfig::abInfo, remoteData);
 template <class T>
-bool ReadRemoteRecord(const std::string& text, T& record) {
+bool ReadRemoteRecord(std::string OrvaneGameConfig::*key, T& record) {
     try {
-        std::optional<T> parsed = ParseRecord<T>(text, "remote " + TypeName(typeid(T)));
+        const std::string& text = Orvane::gameConfig().*key;
+        std::optional<T> parsed = ParseRecord<T>(text, fmt::format("remote {}", OrvaneGameConfig::NameOf(key)));
         if (parsed) record = std::move(*parsed);
         return parsed.has_value();
     } catch (const ContentError& error) {
-        Log::Error("{}", error.what());
+        Log::Error("{}; the record keeps its defaults", error.what());
         return false;
     }
 }
 
 /// The same for a record that does not exist until its key has been read.
 template <class T>
-bool ReadRemoteRecord(const std::string& text, std::optional<T>& record) {
+bool ReadRemoteRecord(std::string OrvaneGameConfig::*key, std::optional<T>& record) {
     T parsed;
-    if (!ReadRemoteRecord(text, parsed)) return false;
+    if (!ReadRemoteRecord(key, parsed)) return false;
     record = std::move(parsed);
     return true;
 }

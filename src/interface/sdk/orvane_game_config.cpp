@@ -54,4 +54,13 @@ OrvaneGameConfig OrvaneGameConfig::From(const Json& keys) {
     return config;
 }
 
+std::string_view OrvaneGameConfig::NameOf(std::string OrvaneGameConfig::*key) {
+    OrvaneGameConfig config;
+    const TypeInfo& type = TypeOf<OrvaneGameConfig>();
+    for (const FieldInfo& field : type.fields) {
+        if (type.Address(&config, field) == &(config.*key)) return field.name;
+    }
+    return "an undescribed key";
+}
+
 }  // namespace game

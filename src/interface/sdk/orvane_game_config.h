@@ -9,6 +9,8 @@ struct OrvaneGameConfig {
     static void Describe(Schema<OrvaneGameConfig>& schema);
     /// A record may be given as a text or as a nested value. A key that does not fit is logged and keeps its default.
     static OrvaneGameConfig From(const Json& keys);
+    /// The name of a key, as the remote configuration spells it.
+    static std::string_view NameOf(std::string OrvaneGameConfig::*key);
 
     std::string levels;
     std::string interstitialsInfo;

@@ -42,7 +42,7 @@ void OfferCooldown::Start() const {
 }
 
 void ShopOffersController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().offersInfo, data);
+    ReadRemoteRecord(&OrvaneGameConfig::offersInfo, data);
 }
 
 const OfferRemoteInfo* ShopOffersController::GetRemoteInfo(std::string_view name) const {

@@ -18,7 +18,7 @@ void DestinationArrowRemoteData::Describe(Schema<DestinationArrowRemoteData>& sc
 }
 
 void DestinationArrowRemoteDataController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().arrowData, data);
+    ReadRemoteRecord(&OrvaneGameConfig::arrowData, data);
 }
 
 bool DestinationArrowRemoteDataController::AbleShowArrow(int activeQuestIndex) const {

@@ -30,7 +30,7 @@ Ref<MoneyInfoBlock> MoneyBlock() {
 REGISTER_TYPE(TrashMerchantController);
 
 void TrashRemoteData::Describe(Schema<TrashRemoteData>& schema) {
-    schema.Field("fullLineValue", &TrashRemoteData::fullLineValue);
+    schema.Field("fullLineValue", &TrashRemoteData::fullLineValue).AtLeast(1);
     schema.Field("rewardGemsCount", &TrashRemoteData::rewardGemsCount).AtLeast(0);
 }
 
@@ -41,7 +41,7 @@ void TrashMerchantController::Describe(Schema<TrashMerchantController>& schema) 
     schema.Field("unitTransform", &Trader::unitTransform).Required();
     schema.Field("distanceToLook", &Trader::distanceToLook);
     schema.Field("rotationDamping", &Trader::rotationDamping);
-    schema.Field("fullLineValue", &Trader::fullLineValue);
+    schema.Field("fullLineValue", &Trader::fullLineValue).AtLeast(1);
     schema.Field("rewardGemsCount", &Trader::rewardGemsCount);
     schema.Field("lineTemplate", &Trader::lineTemplate).Required();
     schema.Field("soundConfig", &Trader::soundConfig);
@@ -95,8 +95,7 @@ void TrashMerchantController::OnRecycled(const ThingConfig& thing) {
 
 void TrashMerchantController::ReadRemoteData() {
     TrashRemoteData remote;
-    if (!ReadRemoteRecord(Orvane::gameConfig().trashInfo, remote)) return;
-    if (remote.fullLineValue <= 0) return Log::Error("trashInfo: fullLineValue must be above 0; the defaults stay");
+    if (!ReadRemoteRecord(&OrvaneGameConfig::trashInfo, remote)) return;
     fullLineValue = remote.fullLineValue;
     rewardGemsCount = remote.rewardGemsCount;
 }

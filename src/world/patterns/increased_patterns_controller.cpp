@@ -24,7 +24,7 @@ void IncreasedPatternsRemoteData::Describe(Schema<IncreasedPatternsRemoteData>& 
 }
 
 void IncreasedPatternsController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().increasedData, data);
+    ReadRemoteRecord(&OrvaneGameConfig::increasedData, data);
 }
 
 std::vector<IncreasedPatternThings> IncreasedPatternsController::GetPatterns(const ThingsPatternConfig& config) const {

@@ -95,7 +95,7 @@ ParsedRemotePatternStagesData::ParsedRemotePatternStagesData() {
 
 void ParsedRemotePatternStagesData::Parse() {
     PatternsData data;
-    ReadRemoteRecord(Orvane::gameConfig().patternStagesData, data);
+    ReadRemoteRecord(&OrvaneGameConfig::patternStagesData, data);
     for (const PatternData& pattern : data.Patterns) {
         if (auto stages = pattern.Convert(); !stages.empty()) parsedMap[pattern.Name] = std::move(stages);
     }

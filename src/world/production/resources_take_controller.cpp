@@ -23,7 +23,7 @@ ResourcesTakeController::ResourcesTakeController() {
 }
 
 void ResourcesTakeController::OnOrvaneInitialized() {
-    ReadRemoteRecord(Orvane::gameConfig().resourcesTakeInfo, data);
+    ReadRemoteRecord(&OrvaneGameConfig::resourcesTakeInfo, data);
 }
 
 }  // namespace game

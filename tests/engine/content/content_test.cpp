@@ -23,6 +23,16 @@ struct Winch {
     std::vector<std::string> labels;
 };
 
+struct Crane {
+    static void Describe(Schema<Crane>& schema) {
+        schema.Field("winches", &Crane::winches);
+        schema.Field("loads", &Crane::loads).AtLeast(1);
+    }
+
+    std::vector<Winch> winches;
+    std::vector<std::vector<int>> loads;  ///< By hook.
+};
+
 class TestWater : public Asset {
 public:
     static void Describe(Schema<TestWater>& schema) {
@@ -165,9 +175,23 @@ TEST_F(ContentTest, RemoteRecordsAreLenientAboutNamesButNotAboutShapes) {
     EXPECT_EQ(ToJson(*winch).Dump(), R"({"turns":2147483647,"speed":1,"labels":["a\"b"]})");
     EXPECT_FALSE(ParseRecord<Winch>("", "key"));
     EXPECT_FALSE(ParseRecord<Winch>("null", "key"));
-    for (const std::string& text : {std::string("{"), std::string(R"({"turns": []})"), std::string(R"({"turns": -2})"),
-                                    std::string(100'000, '[')}) {
-        EXPECT_THROW(ParseRecord<Winch>(text, "key"), ContentError);
+    const std::pair<std::string, std::string> cases[] = {
+        {"{", "key: syntax error while parsing object key - unexpected end of input; expected string literal"},
+        {std::string(100'000, '['), "key: nested too deeply"},
+        {R"([])", "key: expected an object, found []"},
+        {R"({"winches": {"turns": 1}})", R"(key.winches: expected a list, found {"turns":1})"},
+        {R"({"winches": [{}, {"turns": []}]})", "key.winches[1].turns: expected a number, found []"},
+        {R"({"winches": [{"speed": 0}]})", "key.winches[0].speed: expected a number above 0, found 0"},
+        {R"({"winches": [{"labels": ["a", 2]}]})", "key.winches[0].labels[1]: expected a text, found 2"},
+        {R"({"loads": [[1, 2], [3, 0.5]]})", "key.loads[1][1]: expected a number of at least 1, found 0.5"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        try {
+            ParseRecord<Crane>(text, "key");
+            ADD_FAILURE() << text;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), complaint);
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 namespace game {
 namespace {
 
+using ::testing::ElementsAre;
+
 class RemoteConfigTest : public GameTest {
 protected:
     void ExpectFirstLevelRuns() {
@@ -58,6 +60,29 @@ TEST_F(RemoteConfigTest, ARecordIsReplacedAsAWholeOrNotAtAll) {
         EXPECT_EQ(Game::RewardedController().Info().UseUpgradeAds, each.keepsAuthored);
         EXPECT_EQ(Game::RewardedController().RewardMultiplier(), 3);
         EXPECT_EQ(TakeErrors().size(), each.errors);
+    }
+}
+
+TEST_F(RemoteConfigTest, ARefusedRecordNamesItsKeyAndThePlaceInIt) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"rewardedInfo", R"({"UsePig": true, "RewardsMultiply": -3})",
+         "rewardedInfo.RewardsMultiply: expected a number of at least 1, found -3"},
+        {"rewardedInfo", R"({"UsePig": []})", "rewardedInfo.UsePig: expected true or false, found []"},
+        {"rewardedInfo", R"({"AmountGemsForViewingAdsInBiomes": [150, -20]})",
+         "rewardedInfo.AmountGemsForViewingAdsInBiomes[1]: expected a number of at least 0, found -20"},
+        {"adsBonusData", R"({"eToolsData": {"use": true, "miningCoefficient": 0.5}})",
+         "adsBonusData.eToolsData.miningCoefficient: expected a number of at least 1, found 0.5"},
+        {"gemsData", R"({"levels": [{"name": "Meadow1"}, {"name": "Meadow2", "questsReward": -1}]})",
+         "gemsData.levels[1].questsReward: expected a number of at least 0, found -1"},
+        {"abInfo", R"({"generatorsData": {"count": 5}})",
+         R"(abInfo.generatorsData: expected a list, found {"count":5})"},
+    };
+    for (const auto& [key, text, complaint] : cases) {
+        SetRemote(key, text);
+        Restart();
+        StartServices();
+        EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("remote {}; the record keeps its defaults", complaint)));
+        SetRemote(key, "");
     }
 }
 

@@ -82,7 +82,7 @@ void ResellerController::UpdateSavableData() {
 void ResellerController::OnCreate() {
     SavableObjectBase::OnCreate();
     ResellerDataArray remote;
-    ReadRemoteRecord(Orvane::gameConfig().resellerData, remote);
+    ReadRemoteRecord(&OrvaneGameConfig::resellerData, remote);
     tuning = remote.GetActiveData(Game::LevelsController().GetActiveBiomIndex());
     resellerAI->Deactivate();
 
