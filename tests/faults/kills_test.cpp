@@ -26,6 +26,7 @@
 #include "quests/kinds/put_resources_on_main_building_quest.h"
 #include "quests/quests_controller.h"
 #include "quests/world_map/income/map_biom_income_controller.h"
+#include "services/local/local_analytics.h"
 #include "services/local/sheet.h"
 #include "world/buildings/buildable_construction.h"
 #include "world/buildings/building.h"
@@ -281,6 +282,10 @@ protected:
         std::set<std::string> outcomes;
         const auto observe = [&](Life& life) {
             const std::string found = fmt::format("level {}, {} gems", LevelIndex(), Money());
+            const std::string reports = DataFolder::Read(services::LocalAnalytics::kFileName).value_or("");
+            if (LevelIndex() == index) {
+                EXPECT_EQ(reports.find("\"stage_completed\""), std::string::npos) << "reported before it is stored";
+            }
             life.WaitForLoad();
             // Its construction may be full already, and the level finished by itself.
             if (Game::LevelsController().Current()->Name() == finishedLevel) finishAndGoOn(life);
