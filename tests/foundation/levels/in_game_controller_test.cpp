@@ -1,7 +1,12 @@
 #include "foundation/levels/in_game_controller.h"
+#include "engine/ui/label.h"
 #include "foundation/levels/levels_controller.h"
 #include "foundation/player/player_data.h"
-#include "interface/finish/base_rewarded_finish_panel.h"
+#include "foundation/player/player_money_controller.h"
+#include "interface/ads/gems_math_controller.h"
+#include "interface/currency/money_info_block.h"
+#include "interface/finish/mine_game_finish_panel.h"
+#include "interface/hud/game_ui_controller.h"
 #include "quests/quests_controller.h"
 #include "support/game/level_test.h"
 #include "world/patterns/things_pattern.h"
@@ -30,6 +35,31 @@ TEST_F(InGameControllerTest, AFullConstructionFinishesOnceAndThePanelLeadsOn) {
     WaitForLoad();
     EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 1);
     EXPECT_EQ(MainPattern().PatternConfig(), Game::LevelsController().GetLevelInfo(1)->MainPattern());
+}
+
+TEST_F(InGameControllerTest, ALevelIsPaidAndCompleteAsItFinishesAndItsBoardShowsTheGemsLanding) {
+    Enter();
+    const int before = Game::PlayerMoneyController().MoneyCount();
+    const int reward = Game::GemsMathController().GetLevelReward(*Game::LevelsController().Current());
+    const MoneyInfoBlock& counter = *GameUIController::Instance()->MoneyBlock();
+    StepSeconds(3);
+    const int shown = counter.CurrentCount();
+    MainPattern().ForceFill();
+    Step(2);
+    EXPECT_EQ(Level().GameState(), GameState::Finished);
+    EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), before + reward);
+    EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 1);
+
+    StepSeconds(1.5f);
+    EXPECT_EQ(counter.CurrentCount(), shown) << "the counter waits for the coins";
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(FindComponent<MineGameFinishPanel>()); }));
+    std::string texts;
+    for (const Ref<Label>& label : FindComponent<MineGameFinishPanel>()->Object().GetComponentsInChildren<Label>())
+        texts += label->Text() + "|";
+    EXPECT_THAT(texts, testing::HasSubstr(fmt::format("Level 1|Complete!|+{}|", reward)));
+    StepSeconds(4);
+    EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), before + reward);
+    EXPECT_EQ(counter.CurrentCount(), before + reward);
 }
 
 TEST_F(InGameControllerTest, TheRemoteSwitchMakesItWaitForTheQuests) {
