@@ -95,6 +95,17 @@ TEST_F(QuestProgressTest, AQuestDoneAheadPaysForThoseBeneathItAndIsPassedOver) {
     EXPECT_EQ(Prefs::GetInt("PP_Aqtx"), 2);
 }
 
+TEST_F(QuestProgressTest, QuestsDoneAllAtOnceAreReportedCompleteOnceEach) {
+    Enter();
+    for (int quest = 0; quest < 8; ++quest) Finish(quest);
+    ASSERT_TRUE(StepUntil([&] { return quests->GetActiveQuestIndex() > 7; }));
+    std::vector<std::string> completed;
+    for (const Json& event : AnalyticsEvents("level_completed")) completed.push_back(event.At("tag").Text());
+    EXPECT_THAT(completed, testing::ElementsAre(testing::EndsWith("00_CreateFactory-FACTORY_SAWMILL"),
+                                                testing::EndsWith("01_PutResourcesOnMain-Block-Wood Processed"),
+                                                testing::EndsWith("02_CreateFactory-FACTORY_STAIR_WORKS")));
+}
+
 TEST_F(QuestProgressTest, ARestartResumesTheSameQuestAtTheSameValueAndReward) {
     Enter();
     Give(kWood, 8);

@@ -1,5 +1,6 @@
 #include "quests/companions/quests_anal_controller.h"
 
+#include "engine/storage/prefs.h"
 #include "foundation/levels/in_game_controller_base.h"
 #include "interface/analytics/orvane_scene_anal_helper.h"
 #include "quests/quests_controller.h"
@@ -25,6 +26,8 @@ void QuestsAnalController::OnChangeInGameState(GameState state) {
 }
 
 void QuestsAnalController::Report(bool toTheEnd) {
+    // What it reports goes out with the index that says so: a restart reports neither again nor never.
+    const Prefs::Batch reportsAndIndex;
     bool reached = false;
     int index = -1;
     for (const Ref<BaseQuest>& quest : questsController->AllQuests()) {
@@ -39,8 +42,8 @@ void QuestsAnalController::Report(bool toTheEnd) {
             trackedQuestIndex.SetValue(lastStarted + 1);
             OrvaneSceneAnalHelper::QuestStart(name);
         }
-        const bool isBornDone = isNew && (quest->IsCompleted() || quest->IsRewardTaken());
-        if (!reached || isBornDone) OrvaneSceneAnalHelper::QuestComplete(name);
+        // The quest under the cursor is reported complete once the cursor has left it, even if it is done already.
+        if (!reached) OrvaneSceneAnalHelper::QuestComplete(name);
         if (reached) return;
     }
     trackedQuestIndex.SetValue(std::numeric_limits<int>::max());
