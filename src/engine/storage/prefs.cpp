@@ -1,5 +1,9 @@
 #include "engine/storage/prefs.h"
 
+#include <deque>
+#include <utility>
+
+#include "engine/core/log.h"
 #include "engine/core/system.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preference_database.h"
@@ -19,6 +23,8 @@ struct Store {
     PreferenceDatabase::Values values;
     std::set<std::string> unsavedKeys;
     int openBatches = 0;
+    std::deque<std::function<void()>> waiting;  ///< For `WhenFlushed`, oldest first.
+    bool isCallingBack = false;
 };
 
 template <class T>
@@ -71,8 +77,21 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::Flush() {
     Store& store = PerRuntime<Store>();
-    if (store.openBatches > 0 || store.unsavedKeys.empty()) return;
-    if (store.database.Save(store.values, store.unsavedKeys)) store.unsavedKeys.clear();
+    if (store.openBatches > 0) return;
+    if (!store.unsavedKeys.empty() && store.database.Save(store.values, store.unsavedKeys)) store.unsavedKeys.clear();
+    // A call that flushes again, or asks for another call, leaves the order to this loop.
+    if (std::exchange(store.isCallingBack, true)) return;
+    while (!store.waiting.empty()) {
+        const std::function<void()> then = std::move(store.waiting.front());
+        store.waiting.pop_front();
+        Guarded("a call after a flush", then);
+    }
+    store.isCallingBack = false;
+}
+
+void Prefs::WhenFlushed(std::function<void()> then) {
+    PerRuntime<Store>().waiting.push_back(std::move(then));
+    Flush();
 }
 
 Prefs::Batch::Batch() {

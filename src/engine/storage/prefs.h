@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ void SetString(std::string_view key, std::string value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void Flush();
+/// Flushes, and calls `then` once every change made so far is on disk: at once, or at the end of the batch that holds
+/// the flush back. Calls come in the order asked for. A disk that refuses the changes holds nothing up, since what the
+/// game then keeps in memory only will never be safer.
+void WhenFlushed(std::function<void()> then);
 
 /// Holds every flush back while it lives and flushes at its end, so that its changes reach the disk together.
 class Batch {

@@ -5,6 +5,7 @@
 
 #include "engine/storage/binary.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/preference_database.h"
 #include "engine/storage/prefs.h"
 #include "support/engine/runtime_test.h"
 
@@ -46,6 +47,26 @@ TEST_F(StorageTest, AProcessKilledRightAfterAFlushFindsTheValue) {
     Boot();
     EXPECT_EQ(Prefs::GetInt("flushed"), 1);
     EXPECT_FALSE(Prefs::HasKey("unflushed"));
+}
+
+TEST_F(StorageTest, ACallAfterAFlushFindsTheChangesOnDiskAndKeepsItsOrder) {
+    std::string calls;
+    Prefs::WhenFlushed([&] { calls += "a"; });
+    EXPECT_EQ(calls, "a") << "nothing waited";
+    {
+        const Prefs::Batch batch;
+        Prefs::SetInt("level", 2);
+        Prefs::WhenFlushed([&] {
+            calls += "b";
+            Prefs::WhenFlushed([&] { calls += "d"; });
+            std::filesystem::copy(DataPath(), DataPath().string() + ".then");
+        });
+        Prefs::WhenFlushed([&] { calls += "c"; });
+        EXPECT_EQ(calls, "a") << "the batch holds the flush back";
+    }
+    EXPECT_EQ(calls, "abcd");
+    // As a kill at that moment would have left it.
+    EXPECT_EQ(PreferenceDatabase().Open(DataPath().string() + ".then/preferences.db").count("level"), 1u);
 }
 
 TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndANewOneStarted) {
