@@ -1,6 +1,7 @@
 #include <csignal>
 #include <deque>
 #include <set>
+#include <sstream>
 
 #include "bridge_race/screen/bridge_race_ui_controller.h"
 #include "characters/upgrades/character_upgrades_controller.h"
@@ -25,6 +26,7 @@
 #include "quests/kinds/create_factory_quest.h"
 #include "quests/kinds/put_resources_on_main_building_quest.h"
 #include "quests/quests_controller.h"
+#include "quests/world_map/build_panel.h"
 #include "quests/world_map/income/map_biom_income_controller.h"
 #include "services/local/local_analytics.h"
 #include "services/local/sheet.h"
@@ -230,12 +232,15 @@ protected:
             Life life(data, index);
             life.WaitForLoad();
             prepare(life);
-            const WriteWatch watch(takeImage);
-            deal(life);
+            {
+                const WriteWatch watch(takeImage);
+                deal(life);
+            }
             takeImage();
         }
         std::vector<std::string> states;
         for (const std::filesystem::path& image : images) {
+            SCOPED_TRACE(fmt::format("a start on image {} of {}", image.filename().string(), images.size()));
             Life life(image);
             const std::string state = observe(life);
             if (states.empty() || states.back() != state) states.push_back(state);
@@ -282,10 +287,7 @@ protected:
         std::set<std::string> outcomes;
         const auto observe = [&](Life& life) {
             const std::string found = fmt::format("level {}, {} gems", LevelIndex(), Money());
-            const std::string reports = DataFolder::Read(services::LocalAnalytics::kFileName).value_or("");
-            if (LevelIndex() == index) {
-                EXPECT_EQ(reports.find("\"stage_completed\""), std::string::npos) << "reported before it is stored";
-            }
+            ExpectTheReportsToBeWhatIsStored();
             life.WaitForLoad();
             // Its construction may be full already, and the level finished by itself.
             if (Game::LevelsController().Current()->Name() == finishedLevel) finishAndGoOn(life);
@@ -295,6 +297,7 @@ protected:
             outcomes.insert(fmt::format("{} gems, level {}, reward step {}{}", Money(), LevelIndex(),
                                         Game::BridgeGameRewardsController().ActiveRewardId(),
                                         stands ? ", the finished construction stands" : ""));
+            ExpectTheReportsToBeWhatIsStored();
             return found;
         };
         const auto deal = [&](Life& life) {
@@ -308,6 +311,35 @@ protected:
 
     static int Money() { return Game::PlayerMoneyController().MoneyCount(); }
 
+    /// Analytics tells what the store holds, whenever the game stops: its money lines chain to the stored balance, each
+    /// one giving the balance that the line before it left, and a level or quest reported complete is reported once, a
+    /// level only once its completion is stored.
+    static void ExpectTheReportsToBeWhatIsStored() {
+        const std::string reports = DataFolder::Read(services::LocalAnalytics::kFileName).value_or("");
+        std::optional<int64_t> balance;
+        std::set<std::string> completions;
+        std::istringstream lines(reports);
+        for (std::string line; std::getline(lines, line);) {
+            const Json report = Json::Parse(line, "analytics");
+            const std::string& event = report.At("event").Text();
+            if (event == "soft_income" || event == "soft_outcome") {
+                const int64_t total = report.At("total").Integer();
+                if (balance) {
+                    EXPECT_EQ(total, *balance) << line << " does not follow the line before it";
+                }
+                balance = total + report.At("amount").Integer() * (event == "soft_income" ? 1 : -1);
+            } else if (event == "stage_completed") {
+                EXPECT_TRUE(completions.insert(report.At("text").Text()).second) << line << " is told twice";
+                EXPECT_LE(report.At("value1").Integer(), LevelIndex()) << line << " is not stored";
+            } else if (event == "level_completed") {
+                EXPECT_TRUE(completions.insert(report.At("tag").Text()).second) << line << " is told twice";
+            }
+        }
+        if (balance) {
+            EXPECT_EQ(*balance, Money()) << "the money lines end elsewhere than the stored balance";
+        }
+    }
+
     static void FrameUntil(Life& life, const std::function<bool()>& done) {
         constexpr float kPatience = 120;  ///< Real seconds of the life.
         for (const float end = Time::RealNow() + kPatience; !done(); life.Frame(Life::kFrameSeconds)) {
@@ -320,7 +352,11 @@ TEST_P(Deals, AnUpgradeIsNeverPaidForAndLost) {
     ExpectAllOrNothing(
         [](Life&) { Game::PlayerMoneyController().AddMoney(1000, ""); },
         [](Life&) { Game::CharacterUpgradesController().UpgradeCharacteristics(UpgradeType::Speed, true); },
-        [](Life&) { return fmt::format("{} gems, speed {}", Money(), Possessions()["Speed"]); }, 1);
+        [](Life&) {
+            ExpectTheReportsToBeWhatIsStored();
+            return fmt::format("{} gems, speed {}", Money(), Possessions()["Speed"]);
+        },
+        1);
 }
 
 TEST_P(Deals, TheMapsIncomeIsNeverClaimedAndLost) {
@@ -331,7 +367,10 @@ TEST_P(Deals, TheMapsIncomeIsNeverClaimedAndLost) {
                                if (biome->CurrentMoneyForAdd(1) > 0 && Money() == 0) biome->ClaimMoney(1);
                            }
                        },
-                       [](Life&) { return fmt::format("{} gems, {}", Money(), Prefs::GetString("PP_bin")); },
+                       [](Life&) {
+                           ExpectTheReportsToBeWhatIsStored();
+                           return fmt::format("{} gems, {}", Money(), Prefs::GetString("PP_bin"));
+                       },
                        kFirstMap);
 }
 
@@ -361,11 +400,41 @@ TEST_P(Deals, ARaceIsNeverCompletedWithoutItsReward) {
         while (!panel->Object().IsActive()) life.Frame(Life::kFrameSeconds);
         life.Wait(1.5f);
     };
-    const auto observe = [](Life&) {
-        return fmt::format("{} gems, level {}, reward step {}", Money(), LevelIndex(),
-                           Game::BridgeGameRewardsController().ActiveRewardId());
+    const auto finishAndGoOn = [&](Life& life) {
+        finish(life);
+        FindComponent<BridgeRaceUIController>()->FinishPanel()->LoadNextLevel();
+        life.WaitForLoad();
     };
-    ExpectAllOrNothing(start, finish, observe, kFirstRace);
+    const auto observe = [&](Life& life) {
+        const std::string found = fmt::format("{} gems, level {}, reward step {}", Money(), LevelIndex(),
+                                              Game::BridgeGameRewardsController().ActiveRewardId());
+        ExpectTheReportsToBeWhatIsStored();
+        life.WaitForLoad();
+        if (LevelIndex() == kFirstRace) {
+            start(life);
+            finishAndGoOn(life);
+        }
+        ExpectTheReportsToBeWhatIsStored();
+        return found;
+    };
+    ExpectAllOrNothing(start, finishAndGoOn, observe, kFirstRace);
+}
+
+TEST_P(Deals, AMapIsCompletedOnceWhenItsBuildingIsChosen) {
+    constexpr int kFirstMap = 4;
+    const auto goOn = [](Life& life) {
+        FindComponent<BuildPanel>(Inactive::Include)->LoadNextLevel();
+        life.WaitForLoad();
+    };
+    const auto observe = [&](Life& life) {
+        const std::string found = fmt::format("level {}", LevelIndex());
+        ExpectTheReportsToBeWhatIsStored();
+        life.WaitForLoad();
+        if (LevelIndex() == kFirstMap) goOn(life);
+        ExpectTheReportsToBeWhatIsStored();
+        return found;
+    };
+    ExpectAllOrNothing([](Life& life) { life.Wait(1); }, goOn, observe, kFirstMap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Round, Deals, Rounds(1, 1));
@@ -423,11 +492,16 @@ TEST_P(QuestDeals, AQuestIsNeverPaidTwiceOrLost) {
         life.Wait(3.5f);
     };
     const auto observe = [&](Life& life) {
+        ExpectTheReportsToBeWhatIsStored();
         life.WaitForLoad();
         AwaitQuests(life);
         const bool isPaid = index < std::ssize(Quests()->AllQuests()) && Quests()->AllQuests()[index]->IsRewardTaken();
-        return fmt::format("{} gems, level {}, quest {} {}", Money(), LevelIndex(),
-                           Quests()->AllQuests()[index]->QuestName(), isPaid ? "paid" : "to be paid");
+        const std::string found =
+            fmt::format("{} gems, level {}, quest {} {}", Money(), LevelIndex(),
+                        Quests()->AllQuests()[index]->QuestName(), isPaid ? "paid" : "to be paid");
+        if (index < std::ssize(Quests()->AllQuests()) && !isLast) Do(life, *Quests()->AllQuests()[index]);
+        ExpectTheReportsToBeWhatIsStored();
+        return found;
     };
     const std::vector<std::string> states = StatesAtEachWrite(prepare, deal, observe, kLevel);
     if (isLast || states.size() == 1) GTEST_SKIP() << "no quest to pay there";

@@ -5,6 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "services/local/local_analytics.h"
 
 namespace faults {
 namespace {
@@ -12,8 +17,19 @@ namespace {
 // The C library's calls have no argument that could carry it.
 std::function<void()> watcher;
 
+bool isNotifying = false;
+
+/// The call back copies files, which it is not told of.
 void Notify() {
-    if (watcher) watcher();
+    if (!watcher || std::exchange(isNotifying, true)) return;
+    watcher();
+    isNotifying = false;
+}
+
+bool IsAnalytics(int file) {
+    char path[4096];
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path, sizeof path);
+    return length > 0 && std::string_view(path, length).ends_with(services::LocalAnalytics::kFileName);
 }
 
 }  // namespace
@@ -38,4 +54,12 @@ extern "C" ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t o
 extern "C" int rename(const char* from, const char* to) noexcept {
     faults::Notify();
     return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+// Analytics appends through a stream, whose lines are in the file once it is closed.
+extern "C" int close(int file) {
+    const bool isAnalytics = faults::watcher && faults::IsAnalytics(file);
+    const int result = static_cast<int>(syscall(SYS_close, file));
+    if (isAnalytics) faults::Notify();
+    return result;
 }

@@ -5,7 +5,6 @@
 #include "characters/upgrades/user_unit.h"
 #include "engine/physics/character_controller.h"
 #include "foundation/game.h"
-#include "foundation/levels/levels_controller.h"
 #include "foundation/levels/loading_controller.h"
 #include "foundation/sound/sound_event_receiver.h"
 #include "interface/finish/base_rewarded_finish_panel.h"
@@ -53,11 +52,6 @@ Routine BridgeRaceFinishZone::HoldCeremony() {
     co_await NextFrame();
     co_await EndOfFrame();
     const Ref<BridgeRaceUIController> screen = FindComponent<BridgeRaceUIController>();
-    if (screen) {
-        screen->FinishPanel()->CompleteLevel();
-    } else {
-        Game::LevelsController().CompleteCurrent();
-    }
     co_await RealSeconds(kDarkTime);
 
     Game::FadeUI().Hide(nullptr, kFadeDelay, kFadeTime);

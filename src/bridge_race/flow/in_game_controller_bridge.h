@@ -11,7 +11,8 @@ class InGameControllerBridge : public InGameControllerBase {
 public:
     static void Describe(Schema<InGameControllerBridge>& schema);
 
-    void FinishLevel() override { SetInGameState(GameState::Finished); }
+    /// Completes the race and pays its reward in the same store write as the state.
+    void FinishLevel() override;
 
 private:
     void StartGame() override;

@@ -65,15 +65,9 @@ void OrvaneSceneAnalHelper::OnLateUpdate() {
 }
 
 void OrvaneSceneAnalHelper::OnChangeInGameState(GameState state) {
-    if (state != GameState::Finished) return SendLevelStarted();
-    // Sent once the level's completion, which its finish stores in this frame, is on disk: a quit before that plays the
-    // level again, and it would be counted as completed twice.
-    if (std::optional<Completion> completion = TakeCompletion()) StartRoutine(TrackAtTheEndOfTheFrame(*completion));
-}
-
-Routine OrvaneSceneAnalHelper::TrackAtTheEndOfTheFrame(Completion completion) {
-    co_await EndOfFrame();
-    Track(completion);
+    // The finish stores the level's completion in the same write as this state, and analytics waits for that write.
+    if (state == GameState::Finished) return SendLevelCompleted();
+    SendLevelStarted();
 }
 
 void OrvaneSceneAnalHelper::SendLevelStarted() {
@@ -94,20 +88,12 @@ void OrvaneSceneAnalHelper::SendLevelStarted() {
 }
 
 void OrvaneSceneAnalHelper::SendLevelCompleted() {
-    if (const std::optional<Completion> completion = TakeCompletion()) Track(*completion);
-}
-
-std::optional<OrvaneSceneAnalHelper::Completion> OrvaneSceneAnalHelper::TakeCompletion() {
     Stage& stage = PerRuntime<Stage>();
-    if (!std::exchange(stage.isStarted, false)) return std::nullopt;
+    if (!std::exchange(stage.isStarted, false)) return;
     Prefs::DeleteKey(kPlayTimeKey);
     Prefs::DeleteKey(kPlayTimeLevelKey);
     Prefs::Flush();
-    return Completion{stage.currentIndex, RoundToInt(stage.currentGameTime), GetLevelName()};
-}
-
-void OrvaneSceneAnalHelper::Track(const Completion& completion) {
-    Orvane::trackEvent("stage_completed", completion.index, completion.seconds, completion.levelName);
+    Orvane::trackEvent("stage_completed", stage.currentIndex, RoundToInt(stage.currentGameTime), GetLevelName());
 }
 
 std::string OrvaneSceneAnalHelper::GetLevelName() {

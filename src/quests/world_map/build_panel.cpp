@@ -1,6 +1,7 @@
 #include "quests/world_map/build_panel.h"
 
 #include "engine/animation/animator.h"
+#include "engine/storage/prefs.h"
 #include "foundation/game.h"
 #include "foundation/levels/levels_controller.h"
 #include "interface/analytics/orvane_scene_anal_helper.h"
@@ -23,6 +24,8 @@ void BuildPanel::LoadNextLevel() {
     LevelsController& levels = Game::LevelsController();
     const LevelInfo* current = levels.Current();
     if (current && current->GameType == GameType::MapMeta && current == levels.GetDesiredLevelInfo()) {
+        // Reported once it is stored, and with the map's own level index.
+        const Prefs::Batch completion;
         OrvaneSceneAnalHelper::SendLevelCompleted();
         levels.CompleteCurrent();
     }

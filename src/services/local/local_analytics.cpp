@@ -1,8 +1,11 @@
 #include "services/local/local_analytics.h"
 
+#include <utility>
+
 #include "engine/content/json.h"
 #include "engine/core/date_time.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
 
 namespace services {
 
@@ -32,9 +35,16 @@ void DropOlderLines() {
 
 void LocalAnalytics::Track(std::string_view event, const std::vector<AnalyticsParameter>& parameters) {
     if (!conditions.analyticsAvailable || !account.HasConsent()) return;
-    const std::string line = LineOf(event, parameters);
-    if (const auto file = DataFolder::Info(kFileName); file && file->length + line.size() > kMaxBytes) DropOlderLines();
-    DataFolder::Append(kFileName, line);
+    const bool isWaiting = !held.empty();
+    held += LineOf(event, parameters);
+    if (!isWaiting) Prefs::WhenFlushed([this] { AppendHeld(); });
+}
+
+void LocalAnalytics::AppendHeld() {
+    const std::string lines = std::exchange(held, {});
+    if (const auto file = DataFolder::Info(kFileName); file && file->length + lines.size() > kMaxBytes)
+        DropOlderLines();
+    DataFolder::Append(kFileName, lines);
 }
 
 }  // namespace services
