@@ -21,3 +21,16 @@ status=0
 timeout 120 "$bin/playtest" --content "$scratch/content" --levels 1 >"$scratch/out" 2>"$scratch/log" || status=$?
 [ $status -eq 1 ] || fail "playtest ended with status $status: $(cat "$scratch/log")"
 grep -q '^The game stopped in Meadow1' "$scratch/log" || fail "playtest did not say that the game stopped: $(cat "$scratch/log")"
+
+# Random input that meets the stop ends there, with a failure: from the world map, its taps lead on to the canyon.
+cp -r "$(dirname "$0")/../../content" "$scratch/canyon"
+scene=$scratch/canyon/scenes/Canyon.json
+head -c $(($(stat -c %s "$scene") / 2)) "$scene" >"$scratch/cut" && mv "$scratch/cut" "$scene"
+status=0
+timeout 120 "$bin/playtest" --content "$scratch/canyon" --monkey 600 --from 4 --seed 42 >"$scratch/out" 2>"$scratch/log" ||
+    status=$?
+[ $status -eq 1 ] || fail "the monkey ended with status $status: $(cat "$scratch/out" "$scratch/log")"
+[ "$(grep -c 'The game stops, since the scene "Canyon" cannot be loaded' "$scratch/log")" -eq 1 ] ||
+    fail "the monkey did not end at the stop: $(cat "$scratch/log")"
+grep -q '^The game stopped under random input' "$scratch/log" ||
+    fail "the monkey did not say that the game stopped: $(cat "$scratch/log")"

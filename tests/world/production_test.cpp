@@ -144,7 +144,8 @@ constexpr auto kBoostConfig = "assets/Configs/AdvertisementModuleConfig.json";
 INSTANTIATE_TEST_SUITE_P(
     , FactoryWithoutBoostTest,
     testing::Values(
-        BrokenBoost{"ConfigMissing", kBoostConfig, nullptr, "\"Configs/AdvertisementModuleConfig\""},
+        BrokenBoost{"ConfigMissing", kBoostConfig, nullptr,
+                    "the file assets/Configs/AdvertisementModuleConfig.json is missing"},
         BrokenBoost{"ConfigCutShort", kBoostConfig, R"({"type": "AdvertisementModuleConfig", "Produc)",
                     "AdvertisementModuleConfig.json:1: syntax error"},
         BrokenBoost{

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/content/content_folders.h"
+#include "engine/scene/application.h"
 #include "foundation/game.h"
 #include "foundation/levels/levels_controller.h"
 #include "foundation/player/player_data.h"
@@ -41,6 +42,7 @@ bool Run(const Options& options) {
     if (options.monkeySeconds) {
         Monkey monkey(session, play.frameSeconds, options.game.seed);
         const bool hasLasted = monkey.Run(*options.monkeySeconds);
+        if (engine::Application::IsQuitting()) fmt::print(stderr, "The game stopped under random input\n");
         fmt::print("{{\"monkeySeconds\":{:.0f},\"visits\":{},\"errors\":{},\"exceptions\":{}}}\n",
                    monkey.SecondsInScene(), monkey.Visits(), session.TakeErrors(), session.Exceptions());
         return hasLasted && session.Exceptions() == 0;

@@ -22,12 +22,13 @@ bool Monkey::Run(float gameSeconds) {
     LevelsController& levels = Game::LevelsController();
     const int index = Game::PlayerData().CurrentLevelIndex();
     // The remote level lists are read in the boot scene.
-    while (!levels.Current()) DoSomething();
+    while (!levels.Current() && !Application::IsQuitting()) DoSomething();
     scene = levels.GetLevelInfo(index)->SceneName;
     Scenes::OnLoaded().Subscribe(this, [this](const std::string& name) { visits += name == scene; });
     visits = Scenes::ActiveName() == scene;
 
-    for (int movesAway = 0; secondsInScene < gameSeconds && movesAway < kMovesUntilLost;) {
+    for (int movesAway = 0;
+         secondsInScene < gameSeconds && movesAway < kMovesUntilLost && !Application::IsQuitting();) {
         const double before = secondsInScene;
         DoSomething();
         movesAway = secondsInScene > before ? 0 : movesAway + 1;
@@ -36,7 +37,7 @@ bool Monkey::Run(float gameSeconds) {
         Game::PlayerData().SetCurrentLevelIndex(index);
         levels.LoadNext();
     }
-    return secondsInScene >= gameSeconds;
+    return secondsInScene >= gameSeconds && !Application::IsQuitting();
 }
 
 void Monkey::DoSomething() {
@@ -52,6 +53,8 @@ Vec2 Monkey::AnyPoint() {
 }
 
 void Monkey::Frame(float realSeconds) {
+    // As the game's own loop, it ends with the frame in which the game has asked to stop.
+    if (Application::IsQuitting()) return;
     session.Frame(realSeconds);
     if (Scenes::ActiveName() == scene && !Game::LoadingController().IsShowed()) secondsInScene += Time::Delta();
 }

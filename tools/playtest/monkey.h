@@ -13,8 +13,9 @@ public:
 
     /// One move, which takes up to a few seconds.
     void DoSomething();
-    /// Goes on until it has spent that much game time in the scene of the player's entry. Whenever it has got
-    /// elsewhere, it is left there for a while and then sent back. Says whether it always could be.
+    /// Goes on until it has spent that much game time in the scene of the player's entry, or until the game stops.
+    /// Whenever it has got elsewhere, it is left there for a while and then sent back. Says whether it lasted: the
+    /// game did not stop, and it always could be sent back.
     bool Run(float gameSeconds);
 
     /// Game seconds in the entry's scene, and the number of times that was loaded.

@@ -24,10 +24,12 @@ void* AssetStore::Get(const Json& value, const TypeInfo& type, Reader::Caster ca
 }
 
 AssetStore::Source AssetStore::Locate(const Json& path, const TypeInfo& type) {
+    std::vector<std::string> files;
+    bool hasBundle = false;
     for (const char* folder : type.folders) {
         const std::string stem = *folder ? fmt::format("{}/{}", folder, path.Text()) : path.Text();
         for (const char* extension : type.extensions) {
-            const std::string file = stem + extension;
+            const std::string file = files.emplace_back(stem + extension);
             if (FindFile(file).empty()) continue;
             if (!file.ends_with(".json")) return {path.Text(), file};
             const Json& json = Document(file);
@@ -37,12 +39,16 @@ AssetStore::Source AssetStore::Locate(const Json& path, const TypeInfo& type) {
         const size_t slash = stem.rfind('/');
         const std::string bundleFile = stem.substr(0, slash) + ".json";
         if (slash == std::string::npos || FindFile(bundleFile).empty()) continue;
+        hasBundle = true;
         const Json& bundle = Document(bundleFile);
         const Json* assets = bundle.Find("assets");
         if (const Json* json = assets ? assets->Find(stem.substr(slash + 1)) : nullptr) {
             return {path.Text(), json->Place(), json, json->Find("type") ? json->Find("type") : bundle.Find("type")};
         }
     }
+    // Where there is no file to look in, the files looked for are named: a path that the program gives has no place
+    // of its own to tell. One that its bundle lacks, or an empty one, is a wrong path.
+    if (!hasBundle && !path.Text().empty()) path.Fail(fmt::format("the file {} is missing", fmt::join(files, " or ")));
     path.FailExpecting(fmt::format("the path of a {} in {}/", type.name, fmt::join(type.folders, "/ or ")));
 }
 

@@ -107,6 +107,7 @@ TEST_F(ContentTest, TemplatesNestAndTakeOverrides) {
 
 TEST_F(ContentTest, BrokenContentGivesOneErrorWithItsPlaceAndLeavesTheOldScene) {
     WriteContent("templates/Loop.json", R"({"children": [{"template": "Loop"}]})");
+    WriteContent("assets/Waters.json", R"({"type": "TestWater", "assets": {"Spring": {"depth": "Shallow"}}})");
     const std::pair<std::string, std::string> cases[] = {
         {R"("TestWel": {})", "expected the name of a component type, found \"TestWel\""},
         {R"("TestWell": {"wench": 1})", "expected a field of TestWell (winch, water,"},
@@ -116,7 +117,10 @@ TEST_F(ContentTest, BrokenContentGivesOneErrorWithItsPlaceAndLeavesTheOldScene) 
         {R"("TestWell": {"buckets": 0})", "expected a number above 0, found 0"},
         {R"("TestWell": {"bucket": "Nowhere"})", "expected the path of an object"},
         {R"("TestWell": {"neighbour": "Hole"}, "children": [{"name": "Hole"}])", "an object with a TestWell"},
-        {R"("TestWell": {"water": "Missing"})", "expected the path of a TestWater in assets/"},
+        {R"("TestWell": {"water": "Missing"})", "the file assets/Missing.json is missing"},
+        {R"("TestWell": {"water": "Waters/Lake"})",
+         "expected the path of a TestWater in assets/, found \"Waters/Lake\""},
+        {R"("TestWell": {"water": ""})", "expected the path of a TestWater in assets/, found \"\""},
         {R"("TestWell": {"water": {}})", "TestWater needs the field \"depth\""},
         {R"("TestWell": {"water": {"depth": "Damp"}})", "expected one of Shallow, Deep"},
         {R"("TestWell": {"sign": "NO_SUCH_TEXT"})", "expected a key of the tables"},
@@ -137,6 +141,11 @@ TEST_F(ContentTest, BrokenContentGivesOneErrorWithItsPlaceAndLeavesTheOldScene) 
     }
     EXPECT_FALSE(Instantiate("Loop"));
     ExpectError("templates/Loop.json:1: expected a template that does not contain itself");
+
+    // A scene that the program names has no place of its own, so its error names the file that is not there.
+    LoadScene("Paddock");
+    EXPECT_THAT(TakeErrors(), ElementsAre("the file scenes/Paddock.json is missing"));
+    EXPECT_THAT(RootObjects(), ElementsAre(old));
 }
 
 TEST_F(ContentTest, ANumberBelowItsFieldsLowestIsToldWhereItIsWrittenNotWhereItIsUsed) {
