@@ -30,7 +30,7 @@ TEST_F(RemoteConfigTest, TheFirstLevelLoadsWithEveryKeyMalformed) {
     for (const FieldInfo& key : TypeOf<OrvaneGameConfig>().fields) SetRemote(std::string(key.name), R"({"a": [1,)");
     ExpectFirstLevelRuns();
     EXPECT_TRUE(Game::ParsedRemoteData().IsParsed());
-    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, ::testing::ContainsRegex("^[Rr]emote "));
+    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, ::testing::ContainsRegex("^remote "));
 }
 
 TEST_F(RemoteConfigTest, TheShippedKeysAllExistAndParse) {
@@ -84,6 +84,10 @@ TEST_F(RemoteConfigTest, ARefusedKeyIsNamedWithThePlaceInItAndWhatItKeeps) {
          "gemsData.levels[1].questsReward: expected a number of at least 0, found -1", kDefaults},
         {"abInfo", R"({"generatorsData": {"count": 5}})",
          R"(abInfo.generatorsData: expected a list, found {"count":5})", kDefaults},
+        {"useFirstTutorial", "yes", R"(useFirstTutorial: expected a number, found "yes")",
+         "; the key keeps its default"},
+        {"factoryMaxProduction", "fast", R"(factoryMaxProduction: expected a number, found "fast")",
+         "; the key keeps its default"},
     };
     for (const auto& [key, text, complaint, kept] : cases) {
         SetRemote(key, text);
