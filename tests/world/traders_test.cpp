@@ -238,7 +238,8 @@ TEST_F(MeadowTest, ARecyclerThatWouldTakeMoneyOrNeverFillALineIsRefused) {
         SetRemote("trashInfo", text);
         Restart();
         Play();
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre(fmt::format("{}; the record keeps its defaults", complaint)));
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(fmt::format("{}; the record keeps its authored values", complaint)));
         Game::PlayerMoneyController().AddMoney(100, "test");
         const int before = Money();
         backPack->AddDebugThing(wood, 10);

@@ -13,6 +13,8 @@ namespace {
 struct BrokenTemplates {
     OrderedSet<const Template*> originals;  ///< Read, but a copy failed.
     OrderedSet<std::string> paths;          ///< Missing, or not read.
+    /// The errors told. Every template that uses a broken asset fails with the asset's error, told at the first.
+    OrderedSet<std::string> told;
 };
 
 BrokenTemplates& Broken() {
@@ -50,7 +52,7 @@ Ref<SceneObject> Instantiate(const Template* original, Vec3 position, Quat rotat
     try {
         builder.Work();
     } catch (const ContentError& error) {
-        Log::Error("{}", error.what());
+        if (Broken().told.insert(error.what())) Log::Error("{}", error.what());
         Broken().originals.insert(original);
         return nullptr;
     }

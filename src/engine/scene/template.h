@@ -37,7 +37,7 @@ private:
 
 /// A copy at its authored local pose, with `OnCreate` and `OnEnable` done if it is active.
 /// Empty, with an error in the log, when the template is missing or broken. A broken one is told at its first copy in
-/// the run only, and is not tried again.
+/// the run only, and is not tried again; a broken asset that several templates use is told once.
 Ref<SceneObject> Instantiate(const Template* original, Ref<SceneObject> parent = nullptr);
 /// The same at a pose relative to the parent, or in the world without one.
 Ref<SceneObject> Instantiate(const Template* original, Vec3 position, Quat rotation, Ref<SceneObject> parent = nullptr);

@@ -29,7 +29,7 @@ AdsFadeController::AdsFadeController() {
 }
 
 void AdsFadeController::OnOrvaneInitialized() {
-    ReadRemoteRecord(&OrvaneGameConfig::adsFadeInfo, info);
+    ReadRemoteRecord(&OrvaneGameConfig::adsFadeInfo, info, RemoteFallback::AuthoredValues);
 }
 
 }  // namespace game

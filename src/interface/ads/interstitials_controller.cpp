@@ -56,7 +56,7 @@ InterstitialsController::InterstitialsController() {
 }
 
 void InterstitialsController::OnOrvaneInitialized() {
-    ReadRemoteRecord(&OrvaneGameConfig::interstitialsInfo, info);
+    ReadRemoteRecord(&OrvaneGameConfig::interstitialsInfo, info, RemoteFallback::AuthoredValues);
 }
 
 void InterstitialsController::ShowInterstitial(InterstitialType type) {

@@ -46,7 +46,7 @@ RewardedController::RewardedController() {
 }
 
 void RewardedController::OnOrvaneInitialized() {
-    ReadRemoteRecord(&OrvaneGameConfig::rewardedInfo, info);
+    ReadRemoteRecord(&OrvaneGameConfig::rewardedInfo, info, RemoteFallback::AuthoredValues);
 }
 
 bool RewardedController::RewardAvaileable(RewardType type) const {

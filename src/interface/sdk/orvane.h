@@ -80,20 +80,28 @@ private:
     static std::string Localize(std::string_view key, std::initializer_list<std::string> values);
 };
 
+/// What a record holds before its remote key is read, and so keeps when the key's text is refused.
+enum class RemoteFallback {
+    Defaults,        ///< The values of its type.
+    AuthoredValues,  ///< Values that the content gives: a config's record, or a component's fields.
+};
+
 /// How every remote key is read: the parsed record replaces `record` as a whole, and the result is true.
 /// An empty text or "null" keeps the record; so does a text that does not parse or holds a value that does not fit,
-/// which is logged with the key and the place in it, as in "remote gemsData.levels[2].questsReward".
+/// which is logged with the key, the place in it and what is kept, as in
+/// "remote gemsData.levels[2].questsReward: expected a number of at least 0, found -1; the record keeps its defaults".
 ///
 ///     ReadRemoteRecord(&OrvaneGameConfig::abInfo, remoteData);
 template <class T>
-bool ReadRemoteRecord(std::string OrvaneGameConfig::*key, T& record) {
+bool ReadRemoteRecord(std::string OrvaneGameConfig::*key, T& record, RemoteFallback kept = RemoteFallback::Defaults) {
     try {
         const std::string& text = Orvane::gameConfig().*key;
         std::optional<T> parsed = ParseRecord<T>(text, fmt::format("remote {}", OrvaneGameConfig::NameOf(key)));
         if (parsed) record = std::move(*parsed);
         return parsed.has_value();
     } catch (const ContentError& error) {
-        Log::Error("{}; the record keeps its defaults", error.what());
+        Log::Error("{}; the record keeps its {}", error.what(),
+                   kept == RemoteFallback::Defaults ? "defaults" : "authored values");
         return false;
     }
 }

@@ -48,7 +48,7 @@ OrvaneGameConfig OrvaneGameConfig::From(const Json& keys) {
         try {
             field.value->read(reader, isNested ? Json(value->Dump()) : *value, type.Address(&config, field));
         } catch (const ContentError& error) {
-            Log::Error("Remote key {}: {}", field.name, error.what());
+            Log::Error("remote {}: {}; the key keeps its default", field.name, error.Complaint());
         }
     }
     return config;

@@ -95,7 +95,7 @@ void TrashMerchantController::OnRecycled(const ThingConfig& thing) {
 
 void TrashMerchantController::ReadRemoteData() {
     TrashRemoteData remote;
-    if (!ReadRemoteRecord(&OrvaneGameConfig::trashInfo, remote)) return;
+    if (!ReadRemoteRecord(&OrvaneGameConfig::trashInfo, remote, RemoteFallback::AuthoredValues)) return;
     fullLineValue = remote.fullLineValue;
     rewardGemsCount = remote.rewardGemsCount;
 }

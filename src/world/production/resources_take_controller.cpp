@@ -23,7 +23,7 @@ ResourcesTakeController::ResourcesTakeController() {
 }
 
 void ResourcesTakeController::OnOrvaneInitialized() {
-    ReadRemoteRecord(&OrvaneGameConfig::resourcesTakeInfo, data);
+    ReadRemoteRecord(&OrvaneGameConfig::resourcesTakeInfo, data, RemoteFallback::AuthoredValues);
 }
 
 }  // namespace game

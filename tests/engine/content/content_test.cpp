@@ -158,6 +158,7 @@ TEST_F(ContentTest, ANumberBelowItsFieldsLowestIsToldWhereItIsWrittenNotWhereItI
 TEST_F(ContentTest, ABrokenTemplateIsToldAtItsFirstCopyInARunAndLeftOutAfter) {
     WriteContent("assets/Bog.json", "{\"type\": \"TestWater\",\n\"depth\": ");
     WriteContent("templates/BogWell.json", R"({"TestWell": {"water": "Bog"}})");
+    WriteContent("templates/BogPond.json", R"({"children": [{"TestWell": {"water": "Bog"}}]})");
     WriteContent("templates/Rotten.json", R"({"TestWell": {}, )");
     WriteContent("templates/Well.json", R"({"TestWell": {}})");
     const auto copyEach = [] {
@@ -166,11 +167,12 @@ TEST_F(ContentTest, ABrokenTemplateIsToldAtItsFirstCopyInARunAndLeftOutAfter) {
         for (int copy = 0; copy < 3; ++copy) {
             EXPECT_FALSE(Instantiate(bogWell));
             EXPECT_FALSE(Instantiate("BogWell"));
+            EXPECT_FALSE(Instantiate("BogPond"));
             EXPECT_FALSE(Instantiate("Rotten"));
             EXPECT_TRUE(Instantiate("Well"));
         }
     };
-    // Each run tells its own errors.
+    // Each run tells its own errors, and a broken asset once, however many templates use it.
     for (int run = 0; run < 2; ++run) {
         copyEach();
         EXPECT_EQ(ExpectError("assets/Bog.json:2: "), 1);

@@ -30,7 +30,7 @@ TEST_F(RemoteConfigTest, TheFirstLevelLoadsWithEveryKeyMalformed) {
     for (const FieldInfo& key : TypeOf<OrvaneGameConfig>().fields) SetRemote(std::string(key.name), R"({"a": [1,)");
     ExpectFirstLevelRuns();
     EXPECT_TRUE(Game::ParsedRemoteData().IsParsed());
-    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, ::testing::ContainsRegex("^[Rr]emote "));
+    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, ::testing::ContainsRegex("^remote "));
 }
 
 TEST_F(RemoteConfigTest, TheShippedKeysAllExistAndParse) {
@@ -63,25 +63,37 @@ TEST_F(RemoteConfigTest, ARecordIsReplacedAsAWholeOrNotAtAll) {
     }
 }
 
-TEST_F(RemoteConfigTest, ARefusedRecordNamesItsKeyAndThePlaceInIt) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
+TEST_F(RemoteConfigTest, ARefusedKeyIsNamedWithThePlaceInItAndWhatItKeeps) {
+    constexpr std::string_view kAuthored = "; the record keeps its authored values";
+    constexpr std::string_view kDefaults = "; the record keeps its defaults";
+    const std::tuple<const char*, const char*, std::string_view, std::string_view> cases[] = {
         {"rewardedInfo", R"({"UsePig": true, "RewardsMultiply": -3})",
-         "rewardedInfo.RewardsMultiply: expected a number of at least 1, found -3"},
-        {"rewardedInfo", R"({"UsePig": []})", "rewardedInfo.UsePig: expected true or false, found []"},
+         "rewardedInfo.RewardsMultiply: expected a number of at least 1, found -3", kAuthored},
+        {"rewardedInfo", R"({"UsePig": []})", "rewardedInfo.UsePig: expected true or false, found []", kAuthored},
         {"rewardedInfo", R"({"AmountGemsForViewingAdsInBiomes": [150, -20]})",
-         "rewardedInfo.AmountGemsForViewingAdsInBiomes[1]: expected a number of at least 0, found -20"},
+         "rewardedInfo.AmountGemsForViewingAdsInBiomes[1]: expected a number of at least 0, found -20", kAuthored},
+        {"interstitialsInfo", R"({"nextInterstitialAppear": "soon"})",
+         R"(interstitialsInfo.nextInterstitialAppear: expected a number, found "soon")", kAuthored},
+        {"adsFadeInfo", R"({"showTimer": "yes"})", R"(adsFadeInfo.showTimer: expected true or false, found "yes")",
+         kAuthored},
+        {"resourcesTakeInfo", R"({"mineOnRun": []})", "resourcesTakeInfo.mineOnRun: expected true or false, found []",
+         kAuthored},
         {"adsBonusData", R"({"eToolsData": {"use": true, "miningCoefficient": 0.5}})",
-         "adsBonusData.eToolsData.miningCoefficient: expected a number of at least 1, found 0.5"},
+         "adsBonusData.eToolsData.miningCoefficient: expected a number of at least 1, found 0.5", kDefaults},
         {"gemsData", R"({"levels": [{"name": "Meadow1"}, {"name": "Meadow2", "questsReward": -1}]})",
-         "gemsData.levels[1].questsReward: expected a number of at least 0, found -1"},
+         "gemsData.levels[1].questsReward: expected a number of at least 0, found -1", kDefaults},
         {"abInfo", R"({"generatorsData": {"count": 5}})",
-         R"(abInfo.generatorsData: expected a list, found {"count":5})"},
+         R"(abInfo.generatorsData: expected a list, found {"count":5})", kDefaults},
+        {"useFirstTutorial", "yes", R"(useFirstTutorial: expected a number, found "yes")",
+         "; the key keeps its default"},
+        {"factoryMaxProduction", "fast", R"(factoryMaxProduction: expected a number, found "fast")",
+         "; the key keeps its default"},
     };
-    for (const auto& [key, text, complaint] : cases) {
+    for (const auto& [key, text, complaint, kept] : cases) {
         SetRemote(key, text);
         Restart();
         StartServices();
-        EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("remote {}; the record keeps its defaults", complaint)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("remote {}{}", complaint, kept)));
         SetRemote(key, "");
     }
 }
