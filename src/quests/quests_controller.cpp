@@ -46,7 +46,7 @@ void QuestsController::OnStart() {
     saveLoadController = std::make_unique<QuestsSaveLoadController>(*this);
     questsAnalController = std::make_unique<QuestsAnalController>(*this);
     zonesSearcher = std::make_unique<LandscapeZonesAnchorSearcher>();
-    StartRoutine(InitializeQuests());
+    restoring = StartRoutine(InitializeQuests());
 }
 
 void QuestsController::OnDisable() {

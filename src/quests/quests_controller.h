@@ -34,6 +34,8 @@ public:
     bool AllQuestsDone() const { return currentChainId >= std::ssize(questChains); }
     /// Whether the quests have been generated and what the store holds of them taken in.
     bool AreRestored() const { return isRestored; }
+    /// While that is under way: not for a controller that never started, or whose restoring failed.
+    bool IsRestoring() const { return restoring.IsRunning(); }
     /// Moves on to the next quest that is still to be paid, or whose paid gems are still to be shown.
     void GoToNextQuest();
 
@@ -77,6 +79,7 @@ private:
     int currentChainId = 0;
     int currentQuestId = -1;
     bool isRestored = false;
+    RoutineHandle restoring;
     bool needSave = false;
     RoutineHandle saveRoutine;
     RoutineHandle lookOnTargetRoutine;

@@ -43,9 +43,9 @@ void InGameController::OnUpdate() {
 
 bool InGameController::IsGoalReached() const {
     if (mainConstruction->Pattern()->FillRate() < 1) return false;
-    // A level resumed with its construction full waits for its quests: the finish clears what is stored of them, and
-    // quests made after it would be paid again.
-    if (questsController && !questsController->AreRestored()) return false;
+    // A level resumed with its construction full waits while its quests are restored: the finish clears what is stored
+    // of them, and quests made after it would be paid again.
+    if (questsController && questsController->IsRestoring()) return false;
     return Orvane::gameConfig().finishWithAllQuests == 0 || !questsController || questsController->AllQuestsDone();
 }
 

@@ -1,4 +1,7 @@
 #include "foundation/levels/in_game_controller.h"
+#include "engine/content/content_folders.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
 #include "foundation/levels/levels_controller.h"
 #include "foundation/player/player_data.h"
@@ -72,6 +75,33 @@ TEST_F(InGameControllerTest, TheRemoteSwitchMakesItWaitForTheQuests) {
     FindComponent<QuestsController>()->GoToNextQuest();
     Step(2);
     EXPECT_EQ(Level().GameState(), GameState::Finished);
+}
+
+TEST_F(InGameControllerTest, AFullConstructionWaitsForQuestsThatAreBeingRestoredAndForNoOthers) {
+    Prefs::SetInt("PP_Intr", 1);  // the intro has been seen
+    PlayLevel("Meadow1");
+    ASSERT_FALSE(FindComponent<QuestsController>()->AreRestored());
+    MainPattern().ForceFill();
+    Step();
+    EXPECT_EQ(Level().GameState(), GameState::InGame);
+    ASSERT_TRUE(StepUntil([] { return FindComponent<QuestsController>()->AreRestored(); }));
+    Step(2);
+    EXPECT_EQ(Level().GameState(), GameState::Finished);
+
+    // Quests that nothing restores: switched off, or on an object that is not there to start them.
+    const std::string quests = *ReadFile(ShippedContentFolder() / "templates/Level/Quests.json");
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {R"("QuestsController": {)", R"("enabled": false,)"}, {R"("name": "Quests",)", R"("active": false,)"}};
+    for (const auto& [after, change] : changes) {
+        SCOPED_TRACE(change);
+        Restart();
+        SetRemote("useFirstTutorial", 0);
+        WriteContent("templates/Level/Quests.json",
+                     std::string(quests).insert(quests.find(after) + after.size(), change));
+        PlayLevel("Meadow1");  // its construction stands full since the level above finished it
+        EXPECT_EQ(MainPattern().FillRate(), 1);
+        EXPECT_TRUE(StepUntil([] { return FindComponent<InGameController>()->GameState() == GameState::Finished; }));
+    }
 }
 
 TEST_F(InGameControllerTest, AnEndgameLevelComesRoundWithItsConstructionEmptyAndItsFactoriesBuilt) {
