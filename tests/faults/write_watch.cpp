@@ -1,5 +1,6 @@
 #include "faults/write_watch.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -57,9 +58,10 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 // Analytics appends through a stream, whose lines are in the file once it is closed.
-extern "C" int close(int file) {
-    const bool isAnalytics = faults::watcher && faults::IsAnalytics(file);
-    const int result = static_cast<int>(syscall(SYS_close, file));
+extern "C" int fclose(FILE* stream) {
+    static const auto real = reinterpret_cast<int (*)(FILE*)>(dlsym(RTLD_NEXT, "fclose"));
+    const bool isAnalytics = faults::watcher && faults::IsAnalytics(fileno(stream));
+    const int result = real(stream);
     if (isAnalytics) faults::Notify();
     return result;
 }
