@@ -65,9 +65,14 @@ void OrvaneSceneAnalHelper::OnLateUpdate() {
 }
 
 void OrvaneSceneAnalHelper::OnChangeInGameState(GameState state) {
-    // The finish stores the level's completion in the same write as this state, and analytics waits for that write.
-    if (state == GameState::Finished) return SendLevelCompleted();
-    SendLevelStarted();
+    if (state != GameState::Finished) return SendLevelStarted();
+    // Sent at the end of the frame, after the reports of what the finish pays in its store write.
+    if (std::optional<Completion> completion = TakeCompletion()) StartRoutine(TrackAtTheEndOfTheFrame(*completion));
+}
+
+Routine OrvaneSceneAnalHelper::TrackAtTheEndOfTheFrame(Completion completion) {
+    co_await EndOfFrame();
+    Track(completion);
 }
 
 void OrvaneSceneAnalHelper::SendLevelStarted() {
@@ -88,12 +93,20 @@ void OrvaneSceneAnalHelper::SendLevelStarted() {
 }
 
 void OrvaneSceneAnalHelper::SendLevelCompleted() {
+    if (const std::optional<Completion> completion = TakeCompletion()) Track(*completion);
+}
+
+std::optional<OrvaneSceneAnalHelper::Completion> OrvaneSceneAnalHelper::TakeCompletion() {
     Stage& stage = PerRuntime<Stage>();
-    if (!std::exchange(stage.isStarted, false)) return;
+    if (!std::exchange(stage.isStarted, false)) return std::nullopt;
     Prefs::DeleteKey(kPlayTimeKey);
     Prefs::DeleteKey(kPlayTimeLevelKey);
     Prefs::Flush();
-    Orvane::trackEvent("stage_completed", stage.currentIndex, RoundToInt(stage.currentGameTime), GetLevelName());
+    return Completion{stage.currentIndex, RoundToInt(stage.currentGameTime), GetLevelName()};
+}
+
+void OrvaneSceneAnalHelper::Track(const Completion& completion) {
+    Orvane::trackEvent("stage_completed", completion.index, completion.seconds, completion.levelName);
 }
 
 std::string OrvaneSceneAnalHelper::GetLevelName() {

@@ -32,6 +32,17 @@ private:
 
     void OnChangeInGameState(GameState state);
 
+    /// What the end of a level reports, as it was when the level completed.
+    struct Completion {
+        int index = 0;  ///< Counted from 1.
+        int seconds = 0;
+        std::string levelName;
+    };
+    /// Ends the started level; none when none was started.
+    static std::optional<Completion> TakeCompletion();
+    static void Track(const Completion& completion);
+    Routine TrackAtTheEndOfTheFrame(Completion completion);
+
     float timeToNextGameTimeSave = TIME_SAVE_DELAY;
 };
 
