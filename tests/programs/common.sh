@@ -10,9 +10,10 @@ fail() {
 }
 
 # in_own_display WIDTHxHEIGHTxDEPTH "$@": runs the script again on a virtual screen of that size, unless it is on one.
+# The file $SCREEN_FILE then holds what the screen shows.
 in_own_display() {
     [ -z "${IN_OWN_DISPLAY:-}" ] || return 0
-    IN_OWN_DISPLAY=1 xvfb-run -a -s "-screen 0 $1" bash "$0" "${@:2}"
+    IN_OWN_DISPLAY=1 SCREEN_FILE="$scratch/Xvfb_screen0" xvfb-run -a -s "-screen 0 $1 -fbdir $scratch" bash "$0" "${@:2}"
     exit
 }
 

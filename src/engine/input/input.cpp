@@ -27,6 +27,12 @@ struct InputState {
         }
         if (touch->phase == TouchPhase::Began || touch->IsLifted()) return false;
         if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled) {
+            // A drag that a slow frame takes whole, lift and all, is seen held where it went for a frame first, so
+            // that a joystick steers by it.
+            if (event.phase == TouchPhase::Ended && touch->phase == TouchPhase::Moved &&
+                !movedFingers.contains(touch->fingerId)) {
+                return false;
+            }
             touch->phase = event.phase;
         } else if (event.position != touch->position) {
             touch->phase = TouchPhase::Moved;
@@ -37,6 +43,7 @@ struct InputState {
 
     std::vector<FingerEvent> queue;
     std::vector<Touch> touches;
+    OrderedSet<int> movedFingers;  ///< Of the touches that were seen to move in an earlier frame.
     std::string queuedKeys;
     std::string keys;
     Vec2 pointerPosition;
@@ -104,8 +111,14 @@ void Input::PressKey(char key) {
 void Input::BeginFrame() {
     InputState& state = State();
     state.keys = std::exchange(state.queuedKeys, {});
-    std::erase_if(state.touches, [](const Touch& touch) { return touch.IsLifted(); });
-    for (Touch& touch : state.touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
+    std::erase_if(state.touches, [&](const Touch& touch) {
+        if (touch.IsLifted()) state.movedFingers.erase(touch.fingerId);
+        return touch.IsLifted();
+    });
+    for (Touch& touch : state.touches) {
+        if (touch.phase == TouchPhase::Moved) state.movedFingers.insert(touch.fingerId);
+        touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
+    }
 
     OrderedSet<int> waitingFingers;
     for (const FingerEvent& event : std::exchange(state.queue, {})) {

@@ -22,7 +22,8 @@ struct Touch {
 /// pointer is the finger that has been down longest.
 namespace Input {
 
-/// In the order in which they came down. Each is seen to begin in one frame and to end in a later one.
+/// In the order in which they came down. Each is seen to begin in one frame and to end in a later one, and one whose
+/// first move comes with its lift is seen moved, still held, in a frame between.
 const std::vector<Touch>& Touches();
 
 bool IsPointerHeld();

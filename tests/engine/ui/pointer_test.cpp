@@ -94,6 +94,38 @@ TEST_F(PointerTest, OnlyWhatBlocksOrHandlesCoversAButton) {
     EXPECT_FALSE(button->IsPressableAt(kMiddle));
 }
 
+TEST_F(PointerTest, ADragOrATapThatASlowFrameTakesWholeStillSteersOrClicks) {
+    ShowCanvas(R"({"Joystick": {"background": "Base", "handle": "Knob"}, "children": [
+                     {"name": "Base", "UiRect": {"size": 200}, "children": [{"name": "Knob", "UiRect": {"size": 50}}]}]},
+                  {"UiRect": {"anchor": "BottomLeft", "size": 100}, "Button": {}})");
+    const Ref<Joystick> joystick = FindComponent<Joystick>();
+    Input::PressFinger(0, kMiddle);
+    Input::MoveFinger(0, kMiddle + Vec2(-100, 0));
+    Input::LiftFinger(0);
+    Step();
+    EXPECT_EQ(joystick->Direction(), Vec2());
+    Step();
+    EXPECT_TRUE(Input::IsPointerHeld());
+    EXPECT_EQ(joystick->Direction(), Vec2(-1, 0));
+    Step();
+    EXPECT_TRUE(Input::WasPointerReleased());
+    EXPECT_EQ(joystick->Direction(), Vec2());
+
+    // Later moves are lifted with the finger, and a tap is still pressed in one frame and lifted in the next.
+    Drag(kMiddle, kMiddle + Vec2(0, 100));
+    Input::MoveFinger(0, kMiddle + Vec2(0, -100));
+    Input::LiftFinger(0);
+    Step();
+    EXPECT_TRUE(Input::WasPointerReleased());
+    Input::PressFinger(0, {50, 50});
+    Input::LiftFinger(0);
+    Step();
+    EXPECT_TRUE(Input::WasPointerPressed());
+    Step();
+    EXPECT_TRUE(Input::WasPointerReleased());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, TheJoystickFollowsItsFirstFingerWhileAnotherPressesAButton) {
     ShowCanvas(R"({"Joystick": {"background": "Base", "handle": "Knob", "deadZone": 0.1}, "children": [
                      {"name": "Base", "UiRect": {"size": 200}, "children": [{"name": "Knob", "UiRect": {"size": 50}}]}]},
