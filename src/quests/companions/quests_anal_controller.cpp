@@ -26,7 +26,8 @@ void QuestsAnalController::OnChangeInGameState(GameState state) {
 }
 
 void QuestsAnalController::Report(bool toTheEnd) {
-    // What it reports goes out with the index that says so: a restart reports neither again nor never.
+    // Its reports reach analytics only with the stored index that records them, so a restart neither repeats one nor
+    // skips one.
     const Prefs::Batch reportsAndIndex;
     bool reached = false;
     int index = -1;
