@@ -94,10 +94,10 @@ TEST_F(PointerTest, OnlyWhatBlocksOrHandlesCoversAButton) {
     EXPECT_FALSE(button->IsPressableAt(kMiddle));
 }
 
-TEST_F(PointerTest, ADragOrATapThatASlowFrameTakesWholeStillSteersOrClicks) {
+// A tap within one frame is seen to begin and to end, as the lifetime tests show; a drag must also be seen to move.
+TEST_F(PointerTest, ADragThatASlowFrameTakesWholeStillSteers) {
     ShowCanvas(R"({"Joystick": {"background": "Base", "handle": "Knob"}, "children": [
-                     {"name": "Base", "UiRect": {"size": 200}, "children": [{"name": "Knob", "UiRect": {"size": 50}}]}]},
-                  {"UiRect": {"anchor": "BottomLeft", "size": 100}, "Button": {}})");
+                     {"name": "Base", "UiRect": {"size": 200}, "children": [{"name": "Knob", "UiRect": {"size": 50}}]}]})");
     const Ref<Joystick> joystick = FindComponent<Joystick>();
     Input::PressFinger(0, kMiddle);
     Input::MoveFinger(0, kMiddle + Vec2(-100, 0));
@@ -111,19 +111,12 @@ TEST_F(PointerTest, ADragOrATapThatASlowFrameTakesWholeStillSteersOrClicks) {
     EXPECT_TRUE(Input::WasPointerReleased());
     EXPECT_EQ(joystick->Direction(), Vec2());
 
-    // Later moves are lifted with the finger, and a tap is still pressed in one frame and lifted in the next.
+    // Later moves are lifted with the finger.
     Drag(kMiddle, kMiddle + Vec2(0, 100));
     Input::MoveFinger(0, kMiddle + Vec2(0, -100));
     Input::LiftFinger(0);
     Step();
     EXPECT_TRUE(Input::WasPointerReleased());
-    Input::PressFinger(0, {50, 50});
-    Input::LiftFinger(0);
-    Step();
-    EXPECT_TRUE(Input::WasPointerPressed());
-    Step();
-    EXPECT_TRUE(Input::WasPointerReleased());
-    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PointerTest, TheJoystickFollowsItsFirstFingerWhileAnotherPressesAButton) {
